@@ -1,0 +1,82 @@
+// page.h: the window's pages and drawing state, shared by the rasterizer (raster, text,
+// image code) and the backends (SDL window, headless). Depends on nothing but the STL.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "graphics.h"
+
+namespace bgi {
+
+// One pixel format everywhere: 0xAARRGGBB with alpha 0xFF, SDL's ARGB8888, so a page is
+// handed to the window texture without conversion.
+using Pixel = std::uint32_t;
+
+struct Page {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;  // row-major, width * height
+
+    Pixel* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    const Pixel* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+};
+
+struct DrawState {
+    unsigned long color = WHITE;
+    unsigned long bkcolor = BLACK;
+    unsigned long fillcolor = WHITE;
+    int fillpattern = SOLID_FILL;
+    int linestyle = SOLID_LINE;
+    unsigned pattern = 0xFFFF;
+    int thickness = 1;
+};
+
+struct Window {
+    bool open = false;
+    int width = 0;
+    int height = 0;
+    std::string title;
+    Page pages[BGI_PAGES];
+    int active = 0;
+    DrawState draw;
+};
+
+// The one window of the process.
+Window& window();
+
+Pixel to_pixel(unsigned long color);  // colour value -> pixel
+unsigned long from_pixel(Pixel p);    // pixel -> colour value, as COLOR(r, g, b) gives it
+
+// The window thread reads page 0 to show it. Every write to page 0 holds visible_mutex()
+// and bumps visible_version() when done, so the window copies only whole frames, and only
+// when something changed.
+std::mutex& visible_mutex();
+std::atomic<std::uint64_t>& visible_version();
+
+// The page a drawing call writes to: the active page, locked against the window thread
+// while it is the visible page. page is null when there is no window.
+class Target {
+public:
+    Target() {
+        Window& w = window();
+        if (!w.open) return;
+        page = &w.pages[w.active];
+        if (w.active == 0) lock = std::unique_lock<std::mutex>(visible_mutex());
+    }
+    ~Target() {
+        if (lock.owns_lock()) visible_version().fetch_add(1, std::memory_order_release);
+    }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+
+    Page* page = nullptr;
+
+private:
+    std::unique_lock<std::mutex> lock;
+};
+
+}  // namespace bgi

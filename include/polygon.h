@@ -1,0 +1,22 @@
+// polygon.h: a closed polygon through vertices in the sprite's own coordinates, drawn as a
+// 2-pixel outline in the sprite's colour, or filled with it.
+#pragma once
+
+#include <vector>
+
+#include "sprite.h"
+
+class Polygon : public Sprite {
+public:
+    explicit Polygon(Composite* owner = nullptr);  // no vertices, at the canvas centre
+    Polygon(double x, double y, const double points[][2], int no, Composite* owner = nullptr);
+    ~Polygon();
+
+    void reset(double x, double y, const double points[][2], int no, Composite* owner = nullptr);
+    void paint(Pose* p) override;
+
+protected:
+    void init(double x, double y, const double points[][2], int no, Composite* owner);
+
+    std::vector<Position> vertex;
+};

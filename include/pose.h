@@ -1,0 +1,35 @@
+// pose.h: a 2x3 affine map (turn, uniform scale, translation) placing local coordinates
+// on the canvas: x' = a11 x + a12 y + a13, y' = a21 x + a22 y + a23.
+#pragma once
+
+#include <vector>
+
+#include "common_def.h"
+
+class Pose {
+public:
+    Pose();                              // identity
+    Pose(double dx, double dy);          // translation by (dx, dy)
+    explicit Pose(double theta);         // turn by theta radians about the origin
+    Pose(double scale, bool);            // uniform scaling; the flag only tells it from a turn
+    Pose(const Pose& p, const Pose& q);  // composition: q first, then p
+
+    // Canvas image of p as a device point: each coordinate + 0.5, truncated toward zero,
+    // low 16 bits kept.
+    XPoint prod(Position p) const;
+    Position prodPosition(Position p) const;  // canvas image of p, not rounded
+    void compute_res_vertex(XPoint* xpt, const std::vector<Position>& vertex, int count) const;
+    void compute_res_vertex(XPoint* xpt, const Position* vertex, int count) const;
+
+    Position unitX() const;        // unit vector of the heading
+    Position getOrigin() const;    // image of the local origin
+    Position getAtan2() const;     // heading vector, not normalised
+    double getOrientation() const; // heading angle in radians, in [-pi, pi]
+    double X() const { return a13; }
+    double Y() const { return a23; }
+    double getScale() const;
+    void setScale(double s);       // keeps turn and translation
+
+private:
+    double a11, a12, a13, a21, a22, a23;
+};

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine and runs every test: the Release suite (the tests that need
+# a display run in a private Xvfb server), the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the threaded tests under ThreadSanitizer.
+# Labels: "display" needs an X server; "threaded" runs again under TSan; "fuzz" runs once.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh test
+
+display=:77
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+echo "== Release"
+scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
+ctest --test-dir build/release --output-on-failure -j2 -LE display
+ctest --test-dir build/release --output-on-failure -L display
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=address,undefined
+ctest --test-dir build/asan --output-on-failure -j2 -LE "display|fuzz"
+
+echo "== ThreadSanitizer"
+scripts/build.sh build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=thread
+ctest --test-dir build/tsan --output-on-failure -j2 -L threaded
