@@ -1,1 +1,47 @@
-// polygon.cpp
+// polygon.cpp: a closed polygon in the sprite's own coordinates, drawn through
+// canvas::drawPolygon as a 2-pixel outline or filled. Depends on the sprite base and canvas.
+#include "polygon.h"
+
+#include <vector>
+
+#include "canvas.h"
+
+// A polygon given an owner joins that composite, as lines and texts do.
+Polygon::Polygon(Composite* owner) : Sprite(owner) {
+    init(canvas::canvas_width() / 2, canvas::canvas_height() / 2, nullptr, 0, owner);
+}
+
+Polygon::Polygon(double x, double y, const double points[][2], int no, Composite* owner)
+    : Sprite(owner) {
+    init(x, y, points, no, owner);
+}
+
+Polygon::~Polygon() {}
+
+void Polygon::init(double x, double y, const double points[][2], int no, Composite* owner) {
+    reset(x, y, points, no, owner);
+    show();
+}
+
+void Polygon::reset(double x, double y, const double points[][2], int no, Composite* owner) {
+    vertex.clear();
+    if (points)
+        for (int i = 0; i < no; ++i) vertex.emplace_back(points[i][0], points[i][1]);
+    Sprite::reset(x, y, owner);
+}
+
+void Polygon::paint(Pose* p) {
+    if (!visible || vertex.empty()) return;
+    int n = static_cast<int>(vertex.size());
+    Pose placed = p ? Pose(*p, pose) : pose;
+    // Most polygons are rectangles: their device points fit on the stack.
+    XPoint small[8];
+    std::vector<XPoint> large;
+    XPoint* points = small;
+    if (n > 8) {
+        large.resize(vertex.size());
+        points = large.data();
+    }
+    placed.compute_res_vertex(points, vertex, n);
+    canvas::drawPolygon(points, n, color, fill, 2, 0);
+}

@@ -1,1 +1,54 @@
-// text.cpp
+// text.cpp: a string centred on the sprite's position, drawn through the centred
+// canvas::drawText. Depends on the sprite base and the canvas primitives.
+#include "text.h"
+
+#include <charconv>
+
+#include "canvas.h"
+
+namespace {
+
+// %g with six significant digits, as a default output stream writes a double, but never
+// touched by a locale: std::to_chars always writes '.' as the decimal point.
+std::string formatNumber(double m) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, m, std::chars_format::general, 6);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+Text::Text(Composite* owner) : Sprite(owner) { Text::reset(0, 0, std::string()); }
+
+Text::Text(double cx, double cy, std::string m, Composite* owner) : Sprite(cx, cy, owner) {
+    Text::reset(cx, cy, std::move(m));
+}
+
+Text::Text(double cx, double cy, double m, Composite* owner) : Sprite(cx, cy, owner) {
+    Text::reset(cx, cy, m);
+}
+
+Text::~Text() {}
+
+void Text::init(double cx, double cy, std::string m) { reset(cx, cy, std::move(m)); }
+
+void Text::reset(double cx, double cy, std::string m) {
+    pose = Pose(cx, cy);
+    message = std::move(m);
+    show();
+}
+
+void Text::init(double cx, double cy, double m) { reset(cx, cy, m); }
+
+void Text::reset(double cx, double cy, double m) { reset(cx, cy, formatNumber(m)); }
+
+void Text::setMessage(std::string s) {
+    message = std::move(s);
+    canvas::repaint();
+}
+
+void Text::paint(Pose* p) {
+    if (!visible) return;
+    Pose placed = p ? Pose(*p, pose) : pose;
+    canvas::drawText(placed.prod(Position(0, 0)), message, color);
+}
