@@ -1,6 +1,8 @@
 // common_def.h: the small value types shared by the canvas and the sprites.
 #pragma once
 
+#include <cmath>
+
 #include <graphics.h>
 
 // 0-15: a palette index; any other value: an RGB colour made by COLOR(r, g, b).
@@ -22,3 +24,13 @@ struct XPoint {
     short x;
     short y;
 };
+
+// v truncated toward zero, of which only the low 16 bits are kept (two's complement), so
+// coordinates beyond the 16-bit range wrap. fmod is exact, so this holds for every finite
+// v without a double-to-int conversion that could overflow; NaN and infinities give 0.
+inline short wrapToShort(double v) {
+    if (!std::isfinite(v)) return 0;
+    int low = static_cast<int>(std::fmod(std::trunc(v), 65536.0));  // in (-65536, 65536)
+    if (low < 0) low += 65536;
+    return static_cast<short>(low >= 32768 ? low - 65536 : low);
+}

@@ -1,1 +1,65 @@
-// pose.cpp
+// pose.cpp: the affine placement of sprites: composition, mapping to canvas and device
+// coordinates, heading and scale. Depends only on <cmath>.
+#include "pose.h"
+
+#include <cmath>
+
+Pose::Pose() : Pose(0.0, 0.0) {}
+
+Pose::Pose(double dx, double dy) : a11(1), a12(0), a13(dx), a21(0), a22(1), a23(dy) {}
+
+Pose::Pose(double theta)
+    : a11(std::cos(theta)), a12(-std::sin(theta)), a13(0),
+      a21(std::sin(theta)), a22(std::cos(theta)), a23(0) {}
+
+Pose::Pose(double scale, bool) : a11(scale), a12(0), a13(0), a21(0), a22(scale), a23(0) {}
+
+// The matrix product p * q: mapping through it maps through q first, then p.
+Pose::Pose(const Pose& p, const Pose& q)
+    : a11(p.a11 * q.a11 + p.a12 * q.a21),
+      a12(p.a11 * q.a12 + p.a12 * q.a22),
+      a13(p.a11 * q.a13 + p.a12 * q.a23 + p.a13),
+      a21(p.a21 * q.a11 + p.a22 * q.a21),
+      a22(p.a21 * q.a12 + p.a22 * q.a22),
+      a23(p.a21 * q.a13 + p.a22 * q.a23 + p.a23) {}
+
+// Rounding adds 0.5 and truncates toward zero, so negative values do not round to nearest
+// (-0.7 gives 0); the result then wraps to 16 bits.
+XPoint Pose::prod(Position p) const {
+    Position c = prodPosition(p);
+    return XPoint{wrapToShort(c.x + 0.5), wrapToShort(c.y + 0.5)};
+}
+
+Position Pose::prodPosition(Position p) const {
+    return Position(a11 * p.x + a12 * p.y + a13, a21 * p.x + a22 * p.y + a23);
+}
+
+void Pose::compute_res_vertex(XPoint* xpt, const std::vector<Position>& vertex,
+                              int count) const {
+    compute_res_vertex(xpt, vertex.data(), count);
+}
+
+void Pose::compute_res_vertex(XPoint* xpt, const Position* vertex, int count) const {
+    for (int i = 0; i < count; ++i) xpt[i] = prod(vertex[i]);
+}
+
+Position Pose::unitX() const {
+    double s = getScale();
+    return Position(a11 / s, a21 / s);
+}
+
+Position Pose::getOrigin() const { return Position(a13, a23); }
+
+Position Pose::getAtan2() const { return Position(a11, a21); }
+
+double Pose::getOrientation() const { return std::atan2(a21, a11); }
+
+double Pose::getScale() const { return std::sqrt(a11 * a11 + a12 * a12); }
+
+void Pose::setScale(double s) {
+    double r = s / getScale();
+    a11 *= r;
+    a12 *= r;
+    a21 *= r;
+    a22 *= r;
+}
