@@ -1,1 +1,116 @@
-int main() { return 0; }
+// main.cpp: the Sudoku game's entry. Start screen ("Newgame" or "Quit"), level screen,
+// number screen, loading of the chosen puzzle pair, then the game screen and its play loop.
+// Every screen is made of sprites local to main: a screen is left by hiding its sprites,
+// and all of them live until main returns. Creation order is drawing order.
+// Depends on the canvas and its sprites, and on the board model for the puzzle files.
+//
+// Exit status: -1 after "Quit" or a puzzle pair that cannot be loaded; 0 after the answer
+// has been shown for 60 seconds. Closing the window ends the program with 0 at any moment.
+#include <canvas.h>
+#include <rectangle.h>
+#include <text.h>
+
+#include <initializer_list>
+
+#include "board.h"
+#include "clicks.h"
+#include "game_screen.h"
+#include "play.h"
+
+namespace {
+
+constexpr Area kNewgameArea{40, 388, 140, 412};
+constexpr Area kQuitArea{220, 388, 320, 412};
+
+// The level buttons share x 130-230 and are 24 high.
+struct LevelButton {
+    ::Level level;
+    Area area;
+};
+constexpr LevelButton kLevelButtons[3] = {
+    {Easy, {130, 238, 230, 262}},
+    {Medium, {130, 288, 230, 312}},
+    {Hard, {130, 338, 230, 362}},
+};
+
+void HideAll(std::initializer_list<Sprite*> sprites) {
+    for (Sprite* sprite : sprites) sprite->hide();
+}
+
+// True for "Newgame", false for "Quit"; other clicks are ignored.
+bool WaitForNewgame() {
+    for (;;) {
+        const Click c = WaitClick();
+        if (kQuitArea.contains(c)) return false;
+        if (kNewgameArea.contains(c)) return true;
+    }
+}
+
+// The index into kLevelButtons of the button clicked.
+int WaitForLevel() {
+    for (;;) {
+        const Click c = WaitClick();
+        for (int L = 0; L < 3; ++L)
+            if (kLevelButtons[L].area.contains(c)) return L;
+    }
+}
+
+// The puzzle number 1-4 of the box clicked.
+int WaitForNumber() {
+    for (;;) {
+        const int number = Levelcheck(canvas::getClick());
+        if (number >= 1 && number <= 4) return number;
+    }
+}
+
+}  // namespace
+
+int main() {
+    canvas::initCanvas("Game", 400, 630);
+
+    // Start screen. The number screen's boxes and labels are made now, degenerate at the
+    // origin, and placed later.
+    Text Sud(180, 200, "Sudoku", nullptr);
+    Sud.setColor(GREEN, true);
+    Rectangle Newga(90, 400, 100, 24, nullptr);
+    Text NewG(90, 400, "Newgame", nullptr);
+    Rectangle Qui(270, 400, 100, 24, nullptr);
+    Text Quit(270, 400, "Quit", nullptr);
+    Rectangle Hardness[4];
+    Text Level[4];
+    Text Hardness1[3];
+
+    if (!WaitForNewgame()) return -1;
+    HideAll({&Sud, &Newga, &NewG, &Qui, &Quit});
+
+    // Level screen.
+    Rectangle Eas(180, 250, 100, 24, nullptr);
+    Rectangle Med(180, 300, 100, 24, nullptr);
+    Rectangle Har(180, 350, 100, 24, nullptr);
+    Text SelLe(180, 100, "Select LEVEL", nullptr);
+    Text Easy(180, 250, "Easy", nullptr);
+    Text Medi(180, 300, "Medium", nullptr);
+    Text Hard(180, 350, "Hard", nullptr);
+
+    const int L = WaitForLevel();
+    HideAll({&Eas, &Easy, &Med, &Medi, &Har, &Hard, &SelLe});
+
+    // Number screen: four boxes numbered 1 to 4 and the chosen level's prompt.
+    for (int k = 0; k < 4; ++k) {
+        Hardness[k].reset(60 * k + 40, 300, 20, 20, nullptr);
+        Level[k].reset(60 * k + 40, 300, static_cast<double>(k + 1));
+    }
+    Hardness1[L].reset(180, 150, "Please select one of the following");
+
+    const int number = WaitForNumber();
+    Hardness1[L].hide();
+    for (int k = 0; k < 4; ++k) HideAll({&Hardness[k], &Level[k]});
+
+    // LoadPuzzle has said on standard error what is wrong.
+    if (!LoadPuzzle(kLevelButtons[L].level, number)) return -1;
+
+    GameScreen game;
+    PlayLoop(game);
+    canvas::wait(60);
+    return 0;
+}
