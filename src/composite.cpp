@@ -5,20 +5,25 @@
 
 #include <algorithm>
 
+#include "canvas.h"
+
 Composite::Composite(double x, double y, Composite* owner) : Sprite(x, y, owner) {}
 
 Composite::~Composite() {
     for (Sprite* part : parts) part->owner_ = nullptr;
 }
 
-// A sprite is a part of one composite at most: added to a second one it moves there. A
-// composite never becomes a part of itself or of one of its own parts, which would make
-// painting recurse without end.
+// A sprite is drawn by one painter only: added to a composite it leaves the registry or
+// the composite it was in (no repaint), and it is added once. A composite never becomes a
+// part of itself or of one of its own parts, which would make painting recurse without end.
 void Composite::addPart(Sprite* p) {
-    if (!p) return;
+    if (!p || p->owner_ == this) return;
     for (Sprite* up = this; up; up = up->owner_)
         if (up == p) return;
-    if (p->owner_ && p->owner_ != this) p->owner_->removePart(p);
+    if (p->owner_) p->owner_->removePart(p);
+    auto& registry = canvas::s_sprite;
+    auto entry = std::find(registry.begin(), registry.end(), p);
+    if (entry != registry.end()) registry.erase(entry);
     p->owner_ = this;
     parts.push_back(p);
 }
