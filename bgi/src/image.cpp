@@ -1,1 +1,105 @@
-// image.cpp
+// image.cpp: imagesize, getimage and putimage: copies of page rectangles into and out of
+// caller buffers. A buffer is a header of two 32-bit words (width, height) followed by
+// width * height pixels, row-major. Depends on page.h and raster.h.
+#include <cstdint>
+#include <cstring>
+
+#include "raster.h"
+
+namespace {
+
+using i64 = long long;
+
+struct Header {
+    std::uint32_t width, height;
+};
+
+// The part of the rectangle with corners (left, top) and (right, bottom), both included
+// and in any order, that lies on the page; empty when it misses the page.
+struct Clip {
+    i64 x0 = 0, y0 = 0, w = 0, h = 0;
+
+    Clip(const bgi::Page& p, i64 left, i64 top, i64 right, i64 bottom) {
+        if (left > right) std::swap(left, right);
+        if (top > bottom) std::swap(top, bottom);
+        x0 = std::max<i64>(left, 0);
+        y0 = std::max<i64>(top, 0);
+        w = std::max<i64>(std::min<i64>(right, p.width - 1) - x0 + 1, 0);
+        h = std::max<i64>(std::min<i64>(bottom, p.height - 1) - y0 + 1, 0);
+        if (w == 0 || h == 0) w = h = 0;
+    }
+    i64 bytes() const { return static_cast<i64>(sizeof(Header)) + w * h * 4; }
+};
+
+// Combines source pixel s into destination d; alpha stays opaque.
+bgi::Pixel combine(int op, bgi::Pixel d, bgi::Pixel s) {
+    constexpr bgi::Pixel kAlpha = 0xFF000000u;
+    switch (op) {
+        case XOR_PUT: return (d ^ s) | kAlpha;
+        case OR_PUT: return d | s;
+        case AND_PUT: return d & s;
+        case NOT_PUT: return ~s | kAlpha;
+        default: return s;
+    }
+}
+
+}  // namespace
+
+unsigned imagesize(int left, int top, int right, int bottom) {
+    const bgi::Window& w = bgi::window();
+    if (!w.open) return 0;
+    const i64 bytes = Clip(w.pages[w.active], left, top, right, bottom).bytes();
+    return bytes > static_cast<i64>(UINT32_MAX) ? 0 : static_cast<unsigned>(bytes);
+}
+
+void getimage(int left, int top, int right, int bottom, void* bitmap) {
+    const bgi::Window& w = bgi::window();
+    if (!w.open || !bitmap) return;
+    const bgi::Page& p = w.pages[w.active];
+    const Clip c(p, left, top, right, bottom);
+    const Header h{static_cast<std::uint32_t>(c.w), static_cast<std::uint32_t>(c.h)};
+    auto* out = static_cast<unsigned char*>(bitmap);
+    std::memcpy(out, &h, sizeof h);
+    out += sizeof h;
+    const std::size_t row_bytes = static_cast<std::size_t>(c.w) * sizeof(bgi::Pixel);
+    if (c.w == p.width) {  // whole rows: one block
+        std::memcpy(out, p.row(static_cast<int>(c.y0)), row_bytes * c.h);
+        return;
+    }
+    for (i64 y = 0; y < c.h; ++y)
+        std::memcpy(out + y * row_bytes, p.row(static_cast<int>(c.y0 + y)) + c.x0, row_bytes);
+}
+
+void putimage(int left, int top, const void* bitmap, int op) {
+    bgi::Target t;
+    if (!t.page || !bitmap) return;
+    bgi::Page& p = *t.page;
+    Header h;
+    const auto* in = static_cast<const unsigned char*>(bitmap);
+    std::memcpy(&h, in, sizeof h);
+    in += sizeof h;
+    if (h.width == 0 || h.height == 0) return;
+    // The destination rectangle clipped to the page, and where it starts in the image.
+    const Clip c(p, left, top, static_cast<i64>(left) + h.width - 1,
+                 static_cast<i64>(top) + h.height - 1);
+    if (c.w == 0) return;
+    const i64 sx = c.x0 - left, sy = c.y0 - top;
+    const std::size_t row_bytes = static_cast<std::size_t>(h.width) * sizeof(bgi::Pixel);
+    if (op == COPY_PUT && c.w == p.width && c.w == h.width) {  // whole rows: one block
+        std::memcpy(p.row(static_cast<int>(c.y0)), in + sy * row_bytes, row_bytes * c.h);
+        return;
+    }
+    for (i64 y = 0; y < c.h; ++y) {
+        const unsigned char* src = in + (sy + y) * row_bytes + sx * sizeof(bgi::Pixel);
+        bgi::Pixel* dst = p.row(static_cast<int>(c.y0 + y)) + c.x0;
+        if (op == COPY_PUT) {
+            std::memcpy(dst, src, static_cast<std::size_t>(c.w) * sizeof(bgi::Pixel));
+            continue;
+        }
+        for (i64 x = 0; x < c.w; ++x) {
+            bgi::Pixel s;
+            std::memcpy(&s, src + x * sizeof s, sizeof s);
+            dst[x] = combine(op, dst[x], s);
+        }
+    }
+}

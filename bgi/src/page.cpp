@@ -1,1 +1,140 @@
-// page.cpp
+// page.cpp: the one window's pages and drawing state, colour values and pixels, and the
+// drawing calls that are plain state or single pixels. Depends on page.h and raster.h.
+#include <algorithm>
+
+#include "raster.h"
+
+namespace bgi {
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The 16-colour palette, in the order of enum colors.
+constexpr Rgb kPalette[16] = {
+    {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},
+    {128, 0, 0},     {128, 0, 128},   {128, 128, 0},   {192, 192, 192},
+    {128, 128, 128}, {128, 128, 255}, {128, 255, 128}, {128, 255, 255},
+    {255, 128, 128}, {255, 128, 255}, {255, 255, 0},   {255, 255, 255},
+};
+
+constexpr unsigned long kRgbTag = 0x03000000UL;
+
+Rgb components(unsigned long color) {
+    if (color < 16) return kPalette[color];
+    return {static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+            static_cast<int>((color >> 16) & 0xFF)};
+}
+
+}  // namespace
+
+Window& window() {
+    static Window w;
+    return w;
+}
+
+Pixel to_pixel(unsigned long color) {
+    const Rgb c = components(color);
+    return 0xFF000000u | static_cast<Pixel>(c.r) << 16 | static_cast<Pixel>(c.g) << 8 |
+           static_cast<Pixel>(c.b);
+}
+
+unsigned long from_pixel(Pixel p) {
+    return COLOR(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                 static_cast<int>(p & 0xFF));
+}
+
+std::mutex& visible_mutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::atomic<std::uint64_t>& visible_version() {
+    static std::atomic<std::uint64_t> v{0};
+    return v;
+}
+
+}  // namespace bgi
+
+using bgi::window;
+
+// ---- Colours ---------------------------------------------------------------------------
+
+unsigned long COLOR(int r, int g, int b) {
+    // & 0xFF is the residue modulo 256 for negative components too (two's complement).
+    r &= 0xFF;
+    g &= 0xFF;
+    b &= 0xFF;
+    for (unsigned long i = 0; i < 16; ++i) {
+        const bgi::Rgb& p = bgi::kPalette[i];
+        if (p.r == r && p.g == g && p.b == b) return i;
+    }
+    return bgi::kRgbTag | static_cast<unsigned long>(b) << 16 |
+           static_cast<unsigned long>(g) << 8 | static_cast<unsigned long>(r);
+}
+
+unsigned long RED_VALUE(unsigned long color) {
+    return static_cast<unsigned long>(bgi::components(color).r);
+}
+unsigned long GREEN_VALUE(unsigned long color) {
+    return static_cast<unsigned long>(bgi::components(color).g);
+}
+unsigned long BLUE_VALUE(unsigned long color) {
+    return static_cast<unsigned long>(bgi::components(color).b);
+}
+
+// ---- Pages and state -------------------------------------------------------------------
+// State setters work before initwindow too (initwindow resets the state); queries about
+// the window answer 0 while none is open.
+
+int getmaxx() { return window().open ? window().width - 1 : 0; }
+int getmaxy() { return window().open ? window().height - 1 : 0; }
+
+void setactivepage(int page) {
+    if (page >= 0 && page < BGI_PAGES) window().active = page;
+}
+int getactivepage() { return window().active; }
+
+void setcolor(unsigned long color) { window().draw.color = color; }
+unsigned long getcolor() { return window().draw.color; }
+void setbkcolor(unsigned long color) { window().draw.bkcolor = color; }
+unsigned long getbkcolor() { return window().draw.bkcolor; }
+
+void setlinestyle(int style, unsigned pattern, int thickness) {
+    bgi::DrawState& d = window().draw;
+    if (style >= SOLID_LINE && style <= USERBIT_LINE) {
+        d.linestyle = style;
+        d.pattern = pattern & 0xFFFF;
+    }
+    d.thickness = std::clamp(thickness, 1, bgi::kMaxThickness);
+}
+
+void setfillstyle(int pattern, unsigned long color) {
+    window().draw.fillpattern = pattern == EMPTY_FILL ? EMPTY_FILL : SOLID_FILL;
+    window().draw.fillcolor = color;
+}
+
+// ---- Pixels ----------------------------------------------------------------------------
+
+void cleardevice() {
+    bgi::Target t;
+    if (!t.page) return;
+    std::fill(t.page->pixels.begin(), t.page->pixels.end(), bgi::to_pixel(window().draw.bkcolor));
+}
+
+void putpixel(int x, int y, unsigned long color) {
+    bgi::Target t;
+    if (!t.page || x < 0 || y < 0 || x >= t.page->width || y >= t.page->height) return;
+    t.page->row(y)[x] = bgi::to_pixel(color);
+}
+
+unsigned long getpixel(int x, int y) {
+    // Only this thread writes pages, so reading needs no lock.
+    const bgi::Window& w = window();
+    if (!w.open) return 0;
+    const bgi::Page& p = w.pages[w.active];
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height) return 0;
+    return bgi::from_pixel(p.row(y)[x]);
+}

@@ -1,1 +1,44 @@
-// png.cpp
+// png.cpp: writepagepng, a page saved as an 8-bit RGB PNG file through libpng's
+// simplified API. Depends on page.h and libpng.
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "page.h"
+
+bool writepagepng(int page, const char* filename) {
+    const bgi::Window& w = bgi::window();
+    if (!w.open || page < 0 || page >= BGI_PAGES || !filename) return false;
+    const bgi::Page& p = w.pages[page];
+
+    std::vector<unsigned char> rgb;
+    rgb.reserve(p.pixels.size() * 3);
+    for (bgi::Pixel px : p.pixels) {
+        rgb.push_back(static_cast<unsigned char>(px >> 16));
+        rgb.push_back(static_cast<unsigned char>(px >> 8));
+        rgb.push_back(static_cast<unsigned char>(px));
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(p.width);
+    image.height = static_cast<png_uint_32>(p.height);
+    image.format = PNG_FORMAT_RGB;
+
+    // Encode in memory first, so a failure leaves no file behind.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr))
+        return false;
+    std::vector<unsigned char> encoded(size);
+    if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), 0, nullptr))
+        return false;
+
+    std::FILE* f = std::fopen(filename, "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(encoded.data(), 1, size, f) == size;
+    if (std::fclose(f) != 0 || !written) {
+        std::remove(filename);
+        return false;
+    }
+    return true;
+}

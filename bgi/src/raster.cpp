@@ -1,1 +1,375 @@
-// raster.cpp
+// raster.cpp: the rasterizer for lines, polylines, polygons, arcs and ellipses on the
+// active page. Pure pixel work over page.h and raster.h; no window, no SDL.
+//
+// Sections: 1. thin runs and the pen  2. lines  3. ellipses and arcs  4. polygon fill
+//           5. the drawing calls
+//
+// How shapes become pixels
+// ------------------------
+// Every outline is first rasterized thin, one pixel wide, as horizontal runs (row, first
+// x, last x). Only the part within the page grown by the pen's reach is generated, so a
+// shape far off the page costs no more than one across it, and all arithmetic on the
+// caller's coordinates is done in 64 or 128 bits, so no coordinate can overflow.
+//
+// Thin line: in each column (a line wider than tall) or row (taller than wide) the pixel
+// nearest the exact line, ties going to the larger coordinate. It is computed exactly from
+// the end points, so a clipped line has the very pixels of the whole one, and a line and
+// its reverse are the same. Styles number the pixels from the first end point along that
+// major axis: pixel i is drawn when bit 15 - i % 16 of the 16-bit pattern is set.
+//
+// Thick outline (thickness t > 1): the thin outline stamped with a round pen: the pixels
+// at offsets -t/2 .. t-1-t/2 (both axes) whose centres lie within the disc of diameter t
+// around the pen's centre. t = 2 and t = 3 give full squares, so a rectangle outlined
+// with them has square corners; larger pens are round, so joins and caps are round and a
+// circle drawn with a pen as wide as its diameter is a disc. Stamps are collected per row
+// as intervals, merged, and written as spans.
+//
+// Ellipse with radii a, b: row dy (from the centre) of the filled ellipse covers offsets
+// |dx| <= w(dy) = floor((a + 1/2) * sqrt(1 - (dy / (b + 1/2))^2)) (IEEE double, so the
+// same everywhere). Its outline is the filled pixels with a 4-neighbour outside it: an
+// 8-connected curve that is exactly the border of what fillellipse fills. An arc keeps
+// the outline pixels whose direction from the centre lies in its sweep. Curves ignore
+// the line style (always solid) but use the thickness.
+//
+// Polygon fill: the even-odd rule at pixel centres: pixel (x, y) is inside when a ray
+// from (x, y) to the right crosses the edges an odd number of times. An edge counts for
+// rows ymin <= y < ymax, so a vertex shared by two edges counts once, and a pixel counts
+// from the exact crossing on (left edge included, right one excluded). The outline drawn
+// afterwards covers the boundary, so that half-open choice shows in no pixel.
+#include <cmath>
+#include <vector>
+
+#include "raster.h"
+
+namespace bgi {
+namespace {
+
+using i64 = long long;
+__extension__ typedef __int128 i128;
+
+// ---- 1. Thin runs and the pen ----------------------------------------------------------
+
+i64 floor_div(i128 num, i128 den) {  // den > 0; the result fits since callers bound it
+    i128 q = num / den;
+    if (num % den != 0 && num < 0) --q;
+    return static_cast<i64>(q);
+}
+
+// The page grown by a pen's reach: thin pixels outside it cannot touch the page.
+struct Bounds {
+    i64 x0, y0, x1, y1;  // inclusive
+
+    Bounds(const Page& p, int thickness)
+        : x0(-(thickness / 2 + 1)), y0(x0), x1(p.width - 1 - x0), y1(p.height - 1 - x0) {}
+    bool holds(i64 x, i64 y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+struct Run {
+    int y, x0, x1;
+};
+
+// The thin pixels of a shape, kept as runs. Pixels are added inside Bounds only.
+class Runs {
+public:
+    void pixel(i64 x, i64 y) { span(y, x, x); }
+    void span(i64 y, i64 x0, i64 x1) {
+        const int yy = static_cast<int>(y), a = static_cast<int>(x0), b = static_cast<int>(x1);
+        if (!runs_.empty()) {
+            Run& last = runs_.back();
+            if (last.y == yy && a <= last.x1 + 1 && b >= last.x0 - 1) {
+                last.x0 = std::min(last.x0, a);
+                last.x1 = std::max(last.x1, b);
+                return;
+            }
+        }
+        runs_.push_back({yy, a, b});
+    }
+    const std::vector<Run>& all() const { return runs_; }
+
+private:
+    std::vector<Run> runs_;
+};
+
+// Row d (offset -t/2 + d) of a pen of thickness t covers offsets lo[d]..hi[d].
+struct Pen {
+    int top;
+    std::vector<int> lo, hi;
+
+    explicit Pen(int t) : top(-(t / 2)), lo(t), hi(t) {
+        const i64 c2 = t % 2 == 0 ? -1 : 0;  // doubled offset of the pen's centre
+        for (int d = 0; d < t; ++d) {
+            const i64 v = 2 * (top + d) - c2;
+            const i64 room = static_cast<i64>(t) * t - v * v;
+            i64 s = static_cast<i64>(std::sqrt(static_cast<double>(room)));
+            while (s * s > room) --s;
+            while ((s + 1) * (s + 1) <= room) ++s;
+            hi[d] = static_cast<int>(floor_div(s + c2, 2));
+            lo[d] = static_cast<int>(c2 - hi[d]);
+        }
+    }
+};
+
+// Per-row intervals of a thick shape, merged and written as spans.
+class RowSpans {
+public:
+    explicit RowSpans(int height) : rows_(height) {}
+    void add(int y, int x0, int x1) {
+        std::vector<Interval>& r = rows_[y];
+        if (!r.empty() && x0 <= r.back().x1 + 1 && x1 >= r.back().x0 - 1) {
+            r.back().x0 = std::min(r.back().x0, x0);
+            r.back().x1 = std::max(r.back().x1, x1);
+        } else {
+            r.push_back({x0, x1});
+        }
+    }
+    void fill(Page& p, Pixel c) {
+        for (int y = 0; y < static_cast<int>(rows_.size()); ++y) {
+            std::vector<Interval>& r = rows_[y];
+            std::sort(r.begin(), r.end(), [](Interval a, Interval b) { return a.x0 < b.x0; });
+            for (std::size_t i = 0; i < r.size();) {
+                int x0 = r[i].x0, x1 = r[i].x1;
+                for (++i; i < r.size() && r[i].x0 <= x1 + 1; ++i) x1 = std::max(x1, r[i].x1);
+                fill_span(p, y, x0, x1, c);
+            }
+        }
+    }
+
+private:
+    struct Interval {
+        int x0, x1;
+    };
+    std::vector<std::vector<Interval>> rows_;
+};
+
+// Writes the thin runs with a pen of the given thickness.
+void stroke(Page& p, const Runs& runs, int thickness, Pixel c) {
+    if (thickness <= 1) {
+        for (const Run& r : runs.all()) fill_span(p, r.y, r.x0, r.x1, c);
+        return;
+    }
+    const Pen pen(thickness);
+    RowSpans spans(p.height);
+    for (const Run& r : runs.all()) {
+        for (int d = 0; d < thickness; ++d) {
+            const int y = r.y + pen.top + d;
+            if (y >= 0 && y < p.height) spans.add(y, r.x0 + pen.lo[d], r.x1 + pen.hi[d]);
+        }
+    }
+    spans.fill(p, c);
+}
+
+// ---- 2. Lines --------------------------------------------------------------------------
+
+constexpr unsigned kPatterns[] = {
+    0xFFFF,  // SOLID_LINE
+    0xCCCC,  // DOTTED_LINE: 2 on, 2 off
+    0xFC78,  // CENTER_LINE: 6 on, 3 off, 4 on, 3 off (dash-dot)
+    0xF8F8,  // DASHED_LINE: 5 on, 3 off
+};
+
+unsigned pattern_of(const DrawState& d) {
+    return d.linestyle == USERBIT_LINE ? d.pattern : kPatterns[d.linestyle];
+}
+
+// Adds the thin pixels of the line (x1, y1)-(x2, y2) that lie within b and are on in the
+// pattern.
+void line_runs(i64 x1, i64 y1, i64 x2, i64 y2, unsigned pattern, const Bounds& b,
+               Runs& out) {
+    // Work along the major axis u with the minor axis v.
+    const bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
+    i64 u1 = steep ? y1 : x1, v1 = steep ? x1 : y1, u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;
+    const i64 first_u = u1;  // the pattern counts from the first end point
+    if (u1 > u2) {
+        std::swap(u1, u2);
+        std::swap(v1, v2);
+    }
+    const i64 du = u2 - u1, dv = v2 - v1;
+    const i64 ustart = std::max(u1, steep ? b.y0 : b.x0);
+    const i64 uend = std::min(u2, steep ? b.y1 : b.x1);
+    if (ustart > uend) return;
+
+    // v(u) = v1 + floor((2 dv (u - u1) + du) / 2 du): the nearest pixel, ties upwards.
+    const i64 den = 2 * std::max<i64>(du, 1);
+    const i128 num = static_cast<i128>(2) * dv * (ustart - u1) + du;
+    i64 v = v1 + floor_div(num, den);
+    i64 rem = static_cast<i64>(num - static_cast<i128>(floor_div(num, den)) * den);
+    for (i64 u = ustart; u <= uend; ++u) {
+        const i64 index = std::llabs(u - first_u);
+        const i64 x = steep ? v : u, y = steep ? u : v;
+        if ((pattern >> (15 - (index & 15)) & 1) && b.holds(x, y)) out.pixel(x, y);
+        rem += 2 * dv;
+        if (rem >= den) {
+            ++v;
+            rem -= den;
+        } else if (rem < 0) {
+            --v;
+            rem += den;
+        }
+    }
+}
+
+// ---- 3. Ellipses and arcs --------------------------------------------------------------
+
+// Half-width of row dy of the filled ellipse with radii a, b; -1 outside it.
+i64 half_width(i64 a, i64 b, i64 dy) {
+    if (dy < -b || dy > b) return -1;
+    const double t = static_cast<double>(dy) / (static_cast<double>(b) + 0.5);
+    const double w = (static_cast<double>(a) + 0.5) * std::sqrt(1.0 - t * t);
+    return std::min(a, static_cast<i64>(std::floor(w)));
+}
+
+// The directions an arc keeps: from start counter-clockwise over extent degrees.
+struct Sweep {
+    bool full;
+    double start, extent;
+
+    Sweep(int stangle, int endangle) {
+        const i64 ext = static_cast<i64>(endangle) - stangle;
+        full = ext >= 360 || ext <= -360;
+        start = static_cast<double>(((stangle % 360) + 360) % 360);
+        extent = static_cast<double>(((ext % 360) + 360) % 360);
+    }
+    bool keeps(i64 dx, i64 dy) const {  // dy downwards, as on the page
+        if (full) return true;
+        constexpr double kDegrees = 57.29577951308232;  // 180 / pi
+        double a = std::atan2(-static_cast<double>(dy), static_cast<double>(dx)) * kDegrees;
+        a -= start;
+        while (a < 0) a += 360;
+        while (a >= 360) a -= 360;
+        return a <= extent + 1e-9 || a >= 360 - 1e-9;
+    }
+};
+
+// Adds the thin outline of the ellipse (radii a, b >= 0) about (cx, cy) within b, kept by
+// sweep.
+void ellipse_runs(i64 cx, i64 cy, i64 a, i64 b, const Sweep& sweep, const Bounds& bd,
+                  Runs& out) {
+    const i64 y0 = std::max(cy - b, bd.y0), y1 = std::min(cy + b, bd.y1);
+    for (i64 y = y0; y <= y1; ++y) {
+        const i64 dy = y - cy, w = half_width(a, b, dy);
+        const i64 inner = std::min(half_width(a, b, dy - 1), half_width(a, b, dy + 1)) + 1;
+        const i64 lo = std::min(w, inner);
+        // Right part cx+lo..cx+w and its mirror; one run when they meet.
+        const i64 parts[2][2] = {{cx - w, cx - lo}, {lo == 0 ? cx + 1 : cx + lo, cx + w}};
+        for (const auto& part : parts) {
+            const i64 x0 = std::max(part[0], bd.x0), x1 = std::min(part[1], bd.x1);
+            if (sweep.full) {
+                if (x0 <= x1) out.span(y, x0, x1);
+                continue;
+            }
+            for (i64 x = x0; x <= x1; ++x)
+                if (sweep.keeps(x - cx, dy)) out.pixel(x, y);
+        }
+    }
+}
+
+// Outlines the ellipse in the drawing colour with the current thickness.
+void outline_ellipse(Page& p, const DrawState& d, int x, int y, const Sweep& sweep, int a,
+                     int b) {
+    const Bounds bounds(p, d.thickness);
+    Runs runs;
+    ellipse_runs(x, y, a, b, sweep, bounds, runs);
+    stroke(p, runs, d.thickness, to_pixel(d.color));
+}
+
+// ---- 4. Polygon fill -------------------------------------------------------------------
+
+void fill_polygon(Page& p, int n, const int* pts, Pixel c) {
+    i64 top = pts[1], bottom = pts[1];
+    for (int i = 1; i < n; ++i) {
+        top = std::min<i64>(top, pts[2 * i + 1]);
+        bottom = std::max<i64>(bottom, pts[2 * i + 1]);
+    }
+    top = std::max<i64>(top, 0);
+    bottom = std::min<i64>(bottom, p.height - 1);
+    std::vector<i64> xs;
+    for (i64 y = top; y <= bottom; ++y) {
+        xs.clear();
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            i64 xa = pts[2 * i], ya = pts[2 * i + 1], xb = pts[2 * j], yb = pts[2 * j + 1];
+            if (ya == yb) continue;
+            if (ya > yb) {
+                std::swap(xa, xb);
+                std::swap(ya, yb);
+            }
+            if (y < ya || y >= yb) continue;
+            // First pixel at or right of the crossing: ceil of the exact x.
+            const i128 num = static_cast<i128>(y - ya) * (xb - xa);
+            xs.push_back(xa - floor_div(-num, yb - ya));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2) fill_span(p, y, xs[k], xs[k + 1] - 1, c);
+    }
+}
+
+// Adds the thin path through the points, each segment's pattern starting afresh.
+void path_runs(int n, const int* pts, const DrawState& d, const Bounds& b, Runs& out) {
+    const unsigned pattern = pattern_of(d);
+    if (n == 1) line_runs(pts[0], pts[1], pts[0], pts[1], pattern, b, out);
+    for (int i = 0; i + 1 < n; ++i)
+        line_runs(pts[2 * i], pts[2 * i + 1], pts[2 * i + 2], pts[2 * i + 3], pattern, b, out);
+}
+
+}  // namespace
+}  // namespace bgi
+
+// ---- 5. The drawing calls --------------------------------------------------------------
+
+void line(int x1, int y1, int x2, int y2) {
+    const int pts[] = {x1, y1, x2, y2};
+    drawpoly(2, pts);
+}
+
+void drawpoly(int numpoints, const int* points) {
+    bgi::Target t;
+    if (!t.page || numpoints < 1 || !points) return;
+    const bgi::DrawState& d = bgi::window().draw;
+    const bgi::Bounds b(*t.page, d.thickness);
+    bgi::Runs runs;
+    bgi::path_runs(numpoints, points, d, b, runs);
+    bgi::stroke(*t.page, runs, d.thickness, bgi::to_pixel(d.color));
+}
+
+void fillpoly(int numpoints, const int* points) {
+    bgi::Target t;
+    if (!t.page || numpoints < 1 || !points) return;
+    const bgi::DrawState& d = bgi::window().draw;
+    const unsigned long fill = d.fillpattern == EMPTY_FILL ? d.bkcolor : d.fillcolor;
+    bgi::fill_polygon(*t.page, numpoints, points, bgi::to_pixel(fill));
+    const bgi::Bounds b(*t.page, d.thickness);
+    bgi::Runs runs;
+    bgi::path_runs(numpoints, points, d, b, runs);
+    if (numpoints > 2) {
+        const int last = 2 * (numpoints - 1);
+        const int closing[] = {points[last], points[last + 1], points[0], points[1]};
+        bgi::path_runs(2, closing, d, b, runs);
+    }
+    bgi::stroke(*t.page, runs, d.thickness, bgi::to_pixel(d.color));
+}
+
+void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
+    bgi::Target t;
+    if (!t.page || xradius < 0 || yradius < 0) return;
+    bgi::outline_ellipse(*t.page, bgi::window().draw, x, y, bgi::Sweep(stangle, endangle),
+                         xradius, yradius);
+}
+
+void arc(int x, int y, int stangle, int endangle, int radius) {
+    ellipse(x, y, stangle, endangle, radius, radius);
+}
+
+void fillellipse(int x, int y, int xradius, int yradius) {
+    bgi::Target t;
+    if (!t.page || xradius < 0 || yradius < 0) return;
+    const bgi::DrawState& d = bgi::window().draw;
+    const bgi::Pixel fill = bgi::to_pixel(d.fillpattern == EMPTY_FILL ? d.bkcolor : d.fillcolor);
+    const long long top = std::max<long long>(static_cast<long long>(y) - yradius, 0);
+    const long long bottom = std::min<long long>(static_cast<long long>(y) + yradius,
+                                                 t.page->height - 1);
+    for (long long row = top; row <= bottom; ++row) {
+        const long long w = bgi::half_width(xradius, yradius, row - y);
+        bgi::fill_span(*t.page, row, static_cast<long long>(x) - w, x + w, fill);
+    }
+    bgi::outline_ellipse(*t.page, d, x, y, bgi::Sweep(0, 360), xradius, yradius);
+}
