@@ -20,6 +20,7 @@ enum colors {
 };
 // Colour value of (r, g, b); each component is taken modulo 256.
 unsigned long COLOR(int r, int g, int b);
+// Components 0-255 of a colour value (of the palette entry for 0-15).
 unsigned long RED_VALUE(unsigned long color);    // red component 0-255 of a colour value
 unsigned long GREEN_VALUE(unsigned long color);  // green component
 unsigned long BLUE_VALUE(unsigned long color);   // blue component
@@ -28,17 +29,25 @@ unsigned long BLUE_VALUE(unsigned long color);   // blue component
 enum { ALL_WINDOWS = -2, CURRENT_WINDOW = -1 };
 enum { BGI_PAGES = 3 };  // pages per window; page 0 is the one the window shows
 
-// Opens the window (drawing area width x height) at (left, top) and creates its pages,
-// cleared to black. Returns the window number, 0 for the first window; -1 if a window is
-// already open. With closeflag true, closing the window ends the program with status 0.
+// Opens the window (drawing area width x height, each 1 to 16384) at (left, top) and
+// creates its pages, cleared to black; the window shows page 0 and runs on a thread of its
+// own. Returns the window number, 0 for the first window; -1 if a window is already open
+// or the size is out of range. With closeflag true, closing the window ends the program
+// at once with status 0; with false, a close request is ignored. With no display it
+// prints one line to standard error and exits with status 1. BGI_HEADLESS=1: no window
+// (see "Headless mode" below).
 int initwindow(int width, int height, const char* title = "Windows BGI", int left = 0,
                int top = 0, bool dbflag = false, bool closeflag = true);
-void closegraph(int window = ALL_WINDOWS);  // closes the window; drawing calls then do nothing
-int getwindowwidth();                       // outer width of the window in pixels
-int getwindowheight();                      // outer height of the window in pixels
+// Closes the window and empties the queues; drawing calls then do nothing, and
+// initwindow may open a new window.
+void closegraph(int window = ALL_WINDOWS);
+// Outer size of the window in pixels: the drawing area until the player resizes the
+// window, after that the new size (the picture is scaled into it, letterboxed).
+int getwindowwidth();
+int getwindowheight();
 int getmaxx();                              // drawing-area width - 1
 int getmaxy();                              // drawing-area height - 1
-void setactivepage(int page);               // later drawing goes to page (0..BGI_PAGES-1)
+void setactivepage(int page);  // later drawing goes to page (0..BGI_PAGES-1); others ignored
 int getactivepage();
 
 // ---- Drawing state ---------------------------------------------------------------------
@@ -48,60 +57,111 @@ void setcolor(unsigned long color);    // colour of lines, outlines and text
 unsigned long getcolor();
 void setbkcolor(unsigned long color);  // background: cleardevice and the box behind text
 unsigned long getbkcolor();
-// style: a line_styles value; pattern: the 16-bit pattern of USERBIT_LINE; thickness >= 1.
+// style: a line_styles value; pattern: the 16-bit pattern of USERBIT_LINE (its low 16
+// bits); thickness in pixels, clamped to 1..1024. A style outside line_styles leaves the
+// style as it was. Patterns, first pixel in the top bit: SOLID 0xFFFF, DOTTED 0xCCCC,
+// CENTER 0xFC78, DASHED 0xF8F8. Each line (and each segment of drawpoly/fillpoly) counts
+// its pixels from its first end point along its longer axis; pixel i is drawn when bit
+// 15 - i % 16 is set. Thick lines are drawn with a round pen (2 and 3 are square).
+// Arcs and ellipses use the thickness but are always solid.
 void setlinestyle(int style, unsigned pattern, int thickness);
-void setfillstyle(int pattern, unsigned long color);  // fill of fillpoly and fillellipse
+// Fill of fillpoly and fillellipse: EMPTY_FILL fills in the background colour, any other
+// pattern solid in color.
+void setfillstyle(int pattern, unsigned long color);
 
 // ---- Drawing ---------------------------------------------------------------------------
 void cleardevice();                                   // fills the active page with bkcolor
 void putpixel(int x, int y, unsigned long color);
-unsigned long getpixel(int x, int y);                 // as COLOR(r, g, b) would give it
+unsigned long getpixel(int x, int y);  // as COLOR(r, g, b) would give it; 0 off the page
 void line(int x1, int y1, int x2, int y2);            // both ends included
-// Angles in degrees, counter-clockwise from 3 o'clock; 0 to 360 is the whole curve.
+// Angles in degrees, counter-clockwise from 3 o'clock: the curve from stangle counter-
+// clockwise to endangle, taken modulo 360; a sweep of 360 or more (0 to 360) is the whole
+// curve. An arc keeps the pixels whose direction from the centre lies in the sweep. A
+// negative radius draws nothing; radius 0 is a dot (both 0) or a straight line.
 void arc(int x, int y, int stangle, int endangle, int radius);
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
 void fillellipse(int x, int y, int xradius, int yradius);  // filled, outlined in color
-// points: numpoints (x, y) pairs. drawpoly draws the open path through them; fillpoly
-// fills the closed polygon in the fill colour and outlines it in the drawing colour.
+// points: numpoints (x, y) pairs. drawpoly draws the open path through them (one point:
+// a dot); fillpoly fills the closed polygon in the fill colour and outlines it in the
+// drawing colour and line style. The fill takes the pixels whose centres are inside by the
+// even-odd rule. numpoints < 1 or null points draw nothing.
 void drawpoly(int numpoints, const int* points);
 void fillpoly(int numpoints, const int* points);
 
 // ---- Text (the baked default font: proportional, 16-pixel lines) -----------------------
 // Draws s with its top-left corner at (x, y) in the drawing colour, on an opaque box of
-// the background colour. A null s draws nothing.
+// the background colour, textwidth(s) x 16 pixels. A null s draws nothing. Bytes outside
+// 32..126 draw as '?'.
 void outtextxy(int x, int y, const char* s);
 int textwidth(const char* s);   // width in pixels; 0 for null
 int textheight(const char* s);  // 16
 
 // ---- Images ----------------------------------------------------------------------------
-// A rectangle's corners are both included and it is clipped to the page. The buffer holds
-// a small header and the pixels; imagesize gives its size in bytes.
+// A rectangle's corners are both included (in any order) and it is clipped to the page.
+// The buffer holds a header of two 32-bit words (width, height of the clipped rectangle)
+// and its pixels; imagesize gives its size in bytes: 8 for a rectangle off the page
+// (an empty image, which putimage draws as nothing), 0 before initwindow. Null buffers are
+// ignored. putimage clips too; ops combine the pixels' RGB values, an unknown op copies.
 enum putimage_ops { COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT };
 unsigned imagesize(int left, int top, int right, int bottom);
 void getimage(int left, int top, int right, int bottom, void* bitmap);
 void putimage(int left, int top, const void* bitmap, int op);
 
-// Writes a page to a PNG file; returns false (and writes nothing) on failure.
+// Writes a page to an 8-bit RGB PNG file; returns false (and writes nothing) on failure.
 bool writepagepng(int page, const char* filename);
 
 // ---- Mouse and keyboard ----------------------------------------------------------------
+// Events are queued by kind, oldest first; each queue is switched off until
+// setmousequeuestatus and holds at most 65536 events (beyond that the oldest is dropped).
+// Positions are drawing-area pixels. Safe while the window thread appends.
+//
+// Polling is cheap: an answer that finds its queue empty, other than the first one after
+// something was taken, sleeps until any event arrives or about 1 ms passes.
+//
+// The wait rule: the program waits for input when 200 answers in a row (ismouseclick,
+// getmouseclick or kbhit) found the asked queue empty with nothing taken in between
+// (by getmouseclick, getch, or a clearmouseclick that dropped an event), or when getch
+// finds no key. Clears of empty queues, answers that find an event, mousex/mousey and
+// delay neither count nor reset. A poll that has just taken a click and finds the key
+// queue empty is therefore no wait, nor are a few polls on empty queues; a program
+// polling in a loop for a click reaches a wait after about 70 canvas polls. Headless,
+// each wait delivers the next script command, or closes the window (status 0) when
+// there is none.
 enum mouse_kinds { WM_MOUSEMOVE = 512, WM_LBUTTONDOWN = 513, WM_LBUTTONUP = 514 };
 void setmousequeuestatus(int kind, bool status = true);  // queue events of this kind
 bool ismouseclick(int kind);                              // an event of kind is queued
 void getmouseclick(int kind, int& x, int& y);  // takes the oldest; (-1, -1) when none
 void clearmouseclick(int kind);                // drops the oldest event of kind, if any
-// h(x, y) runs on the window thread for every later event of kind, after it is queued.
+// h(x, y) runs on the window thread for every later event of kind, after it is queued
+// (whether or not the kind is queued); null removes it.
 void registermousehandler(int kind, void (*h)(int x, int y));
-int mousex();  // position of the latest mouse event
+int mousex();  // position of the latest mouse event of any kind; 0 before the first
 int mousey();
 int kbhit();   // a key is waiting
-int getch();   // the next key, waiting for one; Enter 13, Backspace 8, Escape 27
+// The next key, waiting for one: printable keys as their ASCII characters, Enter 13,
+// Backspace 8, Escape 27, Tab 9; other keys are not reported. 0 with no window open.
+int getch();
 
 // ---- Time ------------------------------------------------------------------------------
 void delay(int ms);  // sleeps; headless: advances the virtual clock and returns at once
 
-// ---- Extensions for tests and tools ----------------------------------------------------
+// ---- Headless mode and extensions for tests and tools ----------------------------------
+// BGI_HEADLESS=1 (any value but empty or 0): no window; the same pages and queues; delay
+// advances a virtual clock. BGI_SCRIPT=<file> names an input script, one command a line:
+//   click X Y | press X Y | release X Y | move X Y    left press and release, press,
+//                                                      release, move at drawing-area X, Y
+//   key C         C: one printable character, or Enter, Backspace, Escape, Space, Tab
+//   snapshot F    writes page 0 to the PNG file F (no spaces in F)
+//   close         closes the window: status 0, as a real close
+// "#" starts a comment; blank lines are skipped. Mouse and key commands are delivered one
+// per wait for input (the wait rule above). Snapshots and close run at the next wait of
+// either kind: for input, or inside delay (so a snapshot catches a flash shown during a
+// delay). A wait for input with no command left, or without a script, closes the window
+// with status 0. The whole script is checked in initwindow: a bad line ends the program
+// with status 2 and a message naming the file and line, as does a snapshot that cannot
+// be written.
 bool bgi_headless();            // true when running without a window (BGI_HEADLESS=1)
 long long bgi_clock_ms();       // ms since initwindow; the virtual clock when headless
-void bgi_inject_mouse(int kind, int x, int y);  // queue an event as the window thread does
-void bgi_inject_key(int key);                   // queue a key as the window thread does
+// Queue input as the window thread does (handlers included); from any thread.
+void bgi_inject_mouse(int kind, int x, int y);
+void bgi_inject_key(int key);
