@@ -1,1 +1,222 @@
-// backend_sdl.cpp
+// backend_sdl.cpp: the real window, on SDL2, run by a thread of the library's own: it
+// opens the window, shows page 0 whenever it changes (letterboxed when the player resizes
+// the window), and turns mouse, key and close events into input. The only file that
+// includes SDL. Depends on backend.h, page.h and input.h.
+//
+// Sections: the backend object (the program's side), the window thread (open, loop,
+// present, events).
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <string>
+#include <thread>
+
+#include "backend.h"
+#include "page.h"
+
+namespace bgi {
+
+namespace {
+
+class SdlBackend : public Backend {
+public:
+    ~SdlBackend() override { close(); }
+
+    void open(int left, int top, bool close_ends_program) override {
+        close_ends_program_ = close_ends_program;
+        start_ = std::chrono::steady_clock::now();
+        outer_w_ = window().width;
+        outer_h_ = window().height;
+        std::promise<std::string> opened;
+        std::future<std::string> error = opened.get_future();
+        thread_ = std::thread([this, left, top, p = std::move(opened)]() mutable {
+            run(left, top, p);
+        });
+        std::string why = error.get();
+        if (why.empty()) return;
+        thread_.join();
+        std::fprintf(stderr,
+                     "bgi: no display could be opened (%s); run the program on a desktop, "
+                     "under Xvfb (xvfb-run ./program), or without a window with "
+                     "BGI_HEADLESS=1\n",
+                     why.c_str());
+        end_program(1);
+    }
+
+    void close() override {
+        if (!thread_.joinable()) return;
+        stop_ = true;
+        thread_.join();
+    }
+
+    int outer_width() override { return outer_w_; }
+    int outer_height() override { return outer_h_; }
+    void sleep(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    long long clock_ms() override {
+        auto since = std::chrono::steady_clock::now() - start_;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+    }
+    bool headless() const override { return false; }
+    bool idle_blocks() override { return true; }  // the window thread may deliver any moment
+    void on_wait() override {}                     // it pumps input by itself
+
+private:
+    // ---- The window thread -------------------------------------------------------------
+    struct Sdl {
+        SDL_Window* window = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        SDL_Texture* texture = nullptr;
+        ~Sdl() {
+            if (texture) SDL_DestroyTexture(texture);
+            if (renderer) SDL_DestroyRenderer(renderer);
+            if (window) SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_Quit();
+        }
+    };
+
+    // Opens everything, tells open() the outcome (empty: fine), then runs the loop.
+    void run(int left, int top, std::promise<std::string>& opened) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C stays the program's
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            opened.set_value(SDL_GetError());
+            return;
+        }
+        Sdl sdl;
+        const Window& w = window();
+        sdl.window = SDL_CreateWindow(w.title.c_str(), left, top, w.width, w.height,
+                                      SDL_WINDOW_RESIZABLE);
+        if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
+        if (sdl.window && !sdl.renderer)
+            sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+        if (sdl.renderer)
+            sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, w.width, w.height);
+        if (!sdl.texture) {
+            opened.set_value(SDL_GetError());
+            return;
+        }
+        opened.set_value("");
+        loop(sdl);
+    }
+
+    // Sleeps in SDL until an event comes or a frame's time has passed, then shows page 0
+    // if it changed: at most one present a frame, none while nothing changes.
+    void loop(Sdl& sdl) {
+        SDL_DisplayMode mode;
+        int hz = 60;
+        if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+            hz = mode.refresh_rate;
+        const Uint32 frame_ms = std::max(1, 1000 / hz);
+        std::uint64_t shown = 0;
+        bool stale = true;  // a resize or exposure needs a present even with no change
+        Uint32 last_present = SDL_GetTicks() - frame_ms;
+        while (!stop_) {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, static_cast<int>(frame_ms))) {
+                do stale |= handle(sdl, e);
+                while (SDL_PollEvent(&e));
+            }
+            std::uint64_t version = visible_version().load(std::memory_order_acquire);
+            if ((version == shown && !stale) || SDL_GetTicks() - last_present < frame_ms)
+                continue;
+            present(sdl);
+            shown = version;
+            stale = false;
+            last_present = SDL_GetTicks();
+        }
+    }
+
+    static void present(Sdl& sdl) {
+        const Window& w = window();
+        {
+            std::lock_guard<std::mutex> lock(visible_mutex());
+            SDL_UpdateTexture(sdl.texture, nullptr, w.pages[0].pixels.data(),
+                              w.width * static_cast<int>(sizeof(Pixel)));
+        }
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(sdl.renderer, &ow, &oh);
+        Rect r = letterbox(ow, oh, w.width, w.height);
+        SDL_Rect dst{r.x, r.y, r.w, r.h};
+        SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdl.renderer);
+        SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &dst);
+        SDL_RenderPresent(sdl.renderer);
+    }
+
+    // Turns one SDL event into input; true when the window needs presenting again.
+    bool handle(Sdl& sdl, const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                if (close_ends_program_) end_program(0);
+                return false;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE && close_ends_program_)
+                    end_program(0);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    outer_w_ = e.window.data1;
+                    outer_h_ = e.window.data2;
+                }
+                return e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       e.window.event == SDL_WINDOWEVENT_EXPOSED;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    mouse(sdl, e.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP,
+                          e.button.x, e.button.y);
+                return false;
+            case SDL_MOUSEMOTION:
+                mouse(sdl, WM_MOUSEMOVE, e.motion.x, e.motion.y);
+                return false;
+            case SDL_TEXTINPUT:
+                // Printable ASCII only; other characters have no one-byte code.
+                for (const char* c = e.text.text; *c; ++c)
+                    if (*c >= ' ' && *c < 127) input().push_key(*c);
+                return false;
+            case SDL_KEYDOWN:
+                if (int key = control_key(e.key.keysym.sym)) input().push_key(key);
+                return false;
+            default:
+                return false;
+        }
+    }
+
+    // Window points map back to drawing-area pixels through the letterbox. A press
+    // outside the picture (on a bar) is no click; moves and releases are clamped to it.
+    static void mouse(Sdl& sdl, int kind, int x, int y) {
+        const Window& w = window();
+        int ow = 0, oh = 0;
+        SDL_GetWindowSize(sdl.window, &ow, &oh);
+        int px = 0, py = 0;
+        bool inside = to_drawing(letterbox(ow, oh, w.width, w.height), w.width, w.height, x,
+                                 y, px, py);
+        if (inside || kind != WM_LBUTTONDOWN) input().push_mouse(kind, px, py);
+    }
+
+    static int control_key(SDL_Keycode sym) {
+        switch (sym) {
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: return 13;
+            case SDLK_BACKSPACE: return 8;
+            case SDLK_ESCAPE: return 27;
+            case SDLK_TAB: return 9;
+            default: return 0;
+        }
+    }
+
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> outer_w_{0}, outer_h_{0};
+    bool close_ends_program_ = true;
+    std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace bgi

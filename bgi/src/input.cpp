@@ -1,1 +1,187 @@
-// input.cpp
+// input.cpp: the input queues and the BGI mouse and key functions over them.
+// Depends on input.h only; the backend reaches in through WaitHook.
+//
+// Sections: the queue class (producer side, program side, the idle answer), then the
+// public functions of graphics.h.
+#include "input.h"
+
+#include <chrono>
+
+#include "graphics.h"
+
+namespace bgi {
+
+namespace {
+// How long an idle poll sleeps when nothing is queued. A push wakes it at once, so this
+// bounds only the cost of polling, not the delay before an event is seen.
+constexpr auto kIdleSleep = std::chrono::milliseconds(1);
+// getch sleeps longer between checks: nothing but a key can end its wait.
+constexpr auto kKeySleep = std::chrono::milliseconds(50);
+}  // namespace
+
+InputQueues& input() {
+    static InputQueues queues;
+    return queues;
+}
+
+void InputQueues::reset(WaitHook* hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Kind& k : kinds_) k = Kind{};
+    keys_.clear();
+    last_x_ = last_y_ = 0;
+    empty_answers_ = 0;
+    hook_ = hook;
+}
+
+InputQueues::Kind* InputQueues::kind_of(int kind) {
+    if (kind < WM_MOUSEMOVE || kind > WM_LBUTTONUP) return nullptr;
+    return &kinds_[kind - WM_MOUSEMOVE];
+}
+
+template <class Queue, class Event>
+void InputQueues::append(Queue& q, Event e) {
+    if (q.size() >= kQueueCap) q.pop_front();
+    q.push_back(e);
+}
+
+// ---- Producer side ---------------------------------------------------------------------
+
+void InputQueues::push_mouse(int kind, int x, int y) {
+    void (*handler)(int, int) = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Kind* k = kind_of(kind);
+        if (!k) return;
+        last_x_ = x;
+        last_y_ = y;
+        if (k->on) append(k->events, std::make_pair(x, y));
+        handler = k->handler;
+        ++pushes_;
+    }
+    arrived_.notify_all();
+    // Outside the lock, so a handler may use the queues itself.
+    if (handler) handler(x, y);
+}
+
+void InputQueues::push_key(int key) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        append(keys_, key);
+        ++pushes_;
+    }
+    arrived_.notify_all();
+}
+
+// ---- Program side ----------------------------------------------------------------------
+
+void InputQueues::set_status(int kind, bool on) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (Kind* k = kind_of(kind)) k->on = on;
+}
+
+void InputQueues::set_handler(int kind, void (*handler)(int, int)) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (Kind* k = kind_of(kind)) k->handler = handler;
+}
+
+bool InputQueues::has_mouse(int kind) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    Kind* k = kind_of(kind);
+    if (!k) return false;
+    if (k->events.empty()) idle_answer(lock, [k] { return !k->events.empty(); });
+    return !k->events.empty();
+}
+
+bool InputQueues::take_mouse(int kind, int& x, int& y) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    x = y = -1;
+    Kind* k = kind_of(kind);
+    if (!k) return false;
+    if (k->events.empty()) idle_answer(lock, [k] { return !k->events.empty(); });
+    if (k->events.empty()) return false;
+    x = k->events.front().first;
+    y = k->events.front().second;
+    k->events.pop_front();
+    empty_answers_ = 0;
+    return true;
+}
+
+void InputQueues::drop_mouse(int kind) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Kind* k = kind_of(kind);
+    if (!k || k->events.empty()) return;
+    k->events.pop_front();
+    empty_answers_ = 0;
+}
+
+int InputQueues::last_x() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return last_x_;
+}
+
+int InputQueues::last_y() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return last_y_;
+}
+
+bool InputQueues::has_key() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (keys_.empty()) idle_answer(lock, [this] { return !keys_.empty(); });
+    return !keys_.empty();
+}
+
+int InputQueues::take_key() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (keys_.empty()) {
+        if (!hook_) return 0;
+        if (hook_->idle_blocks() &&
+            arrived_.wait_for(lock, kKeySleep, [this] { return !keys_.empty(); }))
+            break;
+        WaitHook* hook = hook_;
+        lock.unlock();
+        hook->on_wait();
+        lock.lock();
+    }
+    int key = keys_.front();
+    keys_.pop_front();
+    empty_answers_ = 0;
+    return key;
+}
+
+// ---- The idle answer -------------------------------------------------------------------
+// The first empty answer after a take does not sleep: a poll that has just taken a click
+// finds the key queue empty and should return the click at once. Later ones sleep until
+// any event arrives or kIdleSleep passes, so a program polling in a tight loop costs
+// almost nothing. Every empty answer counts towards a wait; a take resets the count.
+
+template <class Ready>
+void InputQueues::idle_answer(std::unique_lock<std::mutex>& lock, Ready ready) {
+    if (!hook_) return;
+    if (empty_answers_ > 0 && hook_->idle_blocks()) {
+        const unsigned long seen = pushes_;
+        arrived_.wait_for(lock, kIdleSleep, [&] { return pushes_ != seen; });
+        if (ready()) return;
+    }
+    if (++empty_answers_ < kWaitAnswers) return;
+    empty_answers_ = 0;
+    WaitHook* hook = hook_;
+    lock.unlock();
+    hook->on_wait();
+    lock.lock();
+}
+
+}  // namespace bgi
+
+// ---- graphics.h: mouse and keyboard -----------------------------------------------------
+
+void setmousequeuestatus(int kind, bool status) { bgi::input().set_status(kind, status); }
+bool ismouseclick(int kind) { return bgi::input().has_mouse(kind); }
+void getmouseclick(int kind, int& x, int& y) { bgi::input().take_mouse(kind, x, y); }
+void clearmouseclick(int kind) { bgi::input().drop_mouse(kind); }
+void registermousehandler(int kind, void (*h)(int, int)) { bgi::input().set_handler(kind, h); }
+int mousex() { return bgi::input().last_x(); }
+int mousey() { return bgi::input().last_y(); }
+int kbhit() { return bgi::input().has_key() ? 1 : 0; }
+int getch() { return bgi::input().take_key(); }
+void bgi_inject_mouse(int kind, int x, int y) { bgi::input().push_mouse(kind, x, y); }
+void bgi_inject_key(int key) { bgi::input().push_key(key); }

@@ -1,0 +1,51 @@
+// backend.h: what a window backend must provide, so that a second one is easy to add.
+// Two exist: the SDL2 window on a thread of its own (backend_sdl.cpp, the only file that
+// includes SDL) and headless with a virtual clock and an input script (backend_headless.cpp).
+// Depends on page.h (the pages it shows) and input.h (the queues it fills).
+//
+// A backend:
+//   open     shows a window over window()'s pages, or ends the program with one line on
+//            standard error (no display: status 1; bad script: status 2);
+//   present  shows page 0 whenever visible_version() moves, copying it under
+//            visible_mutex() so no half-drawn frame is seen (the SDL thread does this);
+//   pump     turns the user's input into pushes on input() (the SDL thread, or the
+//            script at each wait through WaitHook::on_wait);
+//   time     sleep and clock (real, or virtual when headless);
+//   close    stops all of the above; after it the backend is destroyed.
+#pragma once
+
+#include <memory>
+
+#include "input.h"
+
+namespace bgi {
+
+class Backend : public WaitHook {
+public:
+    virtual void open(int left, int top, bool close_ends_program) = 0;
+    virtual void close() = 0;
+    virtual int outer_width() = 0;
+    virtual int outer_height() = 0;
+    virtual void sleep(int ms) = 0;
+    virtual long long clock_ms() = 0;
+    virtual bool headless() const = 0;
+};
+
+std::unique_ptr<Backend> make_sdl_backend();
+std::unique_ptr<Backend> make_headless_backend();
+
+// Ends the program at once from any thread: flushes the standard streams and exits with
+// status, running no destructors or atexit handlers that could race the program's thread.
+[[noreturn]] void end_program(int status);
+
+// Where the drawing area sits in a window of outer size ow x oh: as large as fits with
+// its aspect kept, centred (letterboxed). The backends map clicks back through it.
+struct Rect {
+    int x, y, w, h;
+};
+Rect letterbox(int ow, int oh, int width, int height);
+// The drawing-area pixel under window point (x, y); false when the point is outside the
+// drawing area, with (px, py) then clamped to its nearest pixel.
+bool to_drawing(const Rect& r, int width, int height, int x, int y, int& px, int& py);
+
+}  // namespace bgi

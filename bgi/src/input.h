@@ -1,0 +1,82 @@
+// input.h: the mouse and key queues between the thread that produces input (the SDL
+// window thread, a headless script, or a test) and the program's thread that polls them,
+// and the rule that tells when the program is waiting for input. Depends on the STL only.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+
+namespace bgi {
+
+// What the queues ask of the backend while the program polls, on the program's thread.
+class WaitHook {
+public:
+    virtual ~WaitHook() = default;
+    // True when an idle poll should sleep briefly on the queues (a window can deliver at
+    // any moment); false when the next input can only come from on_wait. Called with the
+    // queue lock held: it must not use the queues.
+    virtual bool idle_blocks() = 0;
+    // The program waits for input (see "The wait rule" in graphics.h). Called without
+    // the lock; may push input or end the program.
+    virtual void on_wait() = 0;
+};
+
+// Mouse kinds 512, 513, 514 each have a queue (switched off until setmousequeuestatus),
+// keys have one. Each holds at most kQueueCap events; beyond that the oldest is dropped,
+// so a program that never reads cannot grow memory without end.
+class InputQueues {
+public:
+    static constexpr std::size_t kQueueCap = 65536;
+    // A wait: this many answers in a row that found the asked queue empty, with nothing
+    // taken between them. Far more than any poll that is about to return a click makes.
+    static constexpr int kWaitAnswers = 200;
+
+    // Back to the state of a new window: queues empty and off, no handlers, no hook.
+    void reset(WaitHook* hook);
+
+    // Producer side (any thread). The kind's handler runs after the event is queued.
+    void push_mouse(int kind, int x, int y);
+    void push_key(int key);
+
+    // Program side.
+    void set_status(int kind, bool on);
+    void set_handler(int kind, void (*handler)(int, int));
+    bool has_mouse(int kind);
+    bool take_mouse(int kind, int& x, int& y);  // false and (-1, -1) when none
+    void drop_mouse(int kind);
+    int last_x();
+    int last_y();
+    bool has_key();
+    int take_key();  // waits for a key; 0 when none can come (no window)
+
+private:
+    struct Kind {
+        bool on = false;
+        void (*handler)(int, int) = nullptr;
+        std::deque<std::pair<int, int>> events;
+    };
+    Kind* kind_of(int kind);
+    template <class Queue, class Event>
+    static void append(Queue& q, Event e);
+    // An answer found the asked queue empty: maybe sleep until something arrives, count
+    // it, and tell the hook when the count makes a wait. Returns with the lock held.
+    template <class Ready>
+    void idle_answer(std::unique_lock<std::mutex>& lock, Ready ready);
+
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    Kind kinds_[3];
+    std::deque<int> keys_;
+    int last_x_ = 0;
+    int last_y_ = 0;
+    unsigned long pushes_ = 0;  // bumped by every push, so a sleeper sees any arrival
+    int empty_answers_ = 0;
+    WaitHook* hook_ = nullptr;
+};
+
+// The queues of the process's window.
+InputQueues& input();
+
+}  // namespace bgi

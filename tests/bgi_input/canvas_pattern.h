@@ -1,0 +1,78 @@
+// canvas_pattern.h: the canvas's exact calling pattern on the BGI queues (one poll,
+// nextEvent, getClick), reproduced so the platform's tests see what the canvas does to it
+// without linking the canvas. Depends on graphics.h only.
+#pragma once
+
+#include <atomic>
+
+#include "graphics.h"
+
+namespace canvas_pattern {
+
+struct Poll {
+    bool press = false, release = false, drag = false, key = false;
+    int x = -1, y = -1;  // the press, release or drag position taken last
+    int ch = 0;
+    bool any() const { return press || release || drag || key; }
+};
+
+inline std::atomic<bool> button_down{false};
+inline void up_handler(int, int) { button_down = false; }
+
+// One poll: drop a move; take a press, a release, a drag while the button is down, a key.
+inline Poll poll() {
+    Poll p;
+    clearmouseclick(WM_MOUSEMOVE);
+    if (ismouseclick(WM_LBUTTONDOWN)) {
+        getmouseclick(WM_LBUTTONDOWN, p.x, p.y);
+        p.press = true;
+        button_down = true;
+    }
+    if (ismouseclick(WM_LBUTTONUP)) {
+        button_down = false;
+        getmouseclick(WM_LBUTTONUP, p.x, p.y);
+        p.release = true;
+    }
+    if (button_down && ismouseclick(WM_MOUSEMOVE)) {
+        int ignored_x, ignored_y;
+        getmouseclick(WM_MOUSEMOVE, ignored_x, ignored_y);
+        p.x = mousex();
+        p.y = mousey();
+        registermousehandler(WM_LBUTTONUP, up_handler);
+        p.drag = true;
+    }
+    if (kbhit()) {
+        p.ch = getch();
+        p.key = true;
+    }
+    return p;
+}
+
+inline Poll next_event() {
+    clearmouseclick(WM_LBUTTONDOWN);
+    clearmouseclick(WM_LBUTTONUP);
+    Poll p;
+    do p = poll();
+    while (!p.any());
+    return p;
+}
+
+// The click code x * 65536 + y of the next press.
+inline int get_click() {
+    clearmouseclick(WM_LBUTTONDOWN);
+    clearmouseclick(WM_LBUTTONUP);
+    clearmouseclick(WM_MOUSEMOVE);
+    for (;;) {
+        Poll p = next_event();
+        if (p.press) return (p.x << 16) + p.y;
+    }
+}
+
+// Every queue of a new window switched on, as the canvas does.
+inline void open_window(int width, int height) {
+    initwindow(width, height, "test", 0, 0, false, true);
+    for (int kind : {WM_LBUTTONUP, WM_LBUTTONDOWN, WM_MOUSEMOVE}) setmousequeuestatus(kind, true);
+    button_down = false;
+}
+
+}  // namespace canvas_pattern
