@@ -1,0 +1,34 @@
+// houses.h: the grid of 81 cells as the solver and the grader see it, and the fixed tables
+// of its houses and peers. Cell k is file position k, that is [k / 9][k % 9] of the game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+using Cells = std::array<uint8_t, 81>;  // 0 empty, 1-9 a digit
+constexpr uint16_t kAllDigits = 0x1FF;  // candidate masks: bit d-1 stands for digit d
+
+inline uint16_t Bit(int digit) { return static_cast<uint16_t>(1u << (digit - 1)); }
+inline int Digit(uint16_t single) { return __builtin_ctz(single) + 1; }
+// Bits set in a 9-bit mask, by table: a popcount instruction is not in every x86-64 build.
+extern const std::array<uint8_t, 512> kBitCount;
+inline int Count(unsigned mask) { return kBitCount[mask]; }
+inline bool Single(uint16_t mask) { return mask != 0 && (mask & (mask - 1)) == 0; }
+
+// Where a line (house 0-17) crosses a box: the three shared cells, the rest of the line and
+// the rest of the box. The meeting point of the locked-candidates rules.
+struct Intersection {
+  uint8_t line, box;
+  uint8_t cells[3], lineRest[6], boxRest[6];
+};
+
+struct Houses {
+  // Houses 0-8 share the first index, 9-17 the second, 18-26 are the boxes.
+  uint8_t cells[27][9];
+  uint8_t of[81][3];  // the three houses of a cell: first index, second index, box
+  uint8_t peers[81][20];
+  bool sees[81][81];  // peers, not the cell itself
+  Intersection crossings[54];
+};
+
+const Houses& TheHouses();

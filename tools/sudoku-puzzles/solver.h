@@ -1,0 +1,9 @@
+// solver.h: the fast exhaustive solver, used to prove that a puzzle has exactly one
+// solution. Bitmask candidates, naked and hidden singles, fewest-candidates branching.
+#pragma once
+
+#include "houses.h"
+
+// Counts the solutions of puzzle, stopping at limit; stores the first one found in
+// *solution when it is not null. Givens that break a rule give 0.
+int CountSolutions(const Cells& puzzle, int limit = 2, Cells* solution = nullptr);
