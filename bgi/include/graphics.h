@@ -154,7 +154,8 @@ void delay(int ms);  // sleeps; headless: advances the virtual clock and returns
 //   snapshot F    writes page 0 to the PNG file F (no spaces in F)
 //   close         closes the window: status 0, as a real close
 // "#" starts a comment; blank lines are skipped. Mouse and key commands are delivered one
-// per wait for input (the wait rule above). Snapshots and close run at the next wait of
+// per wait for input (the wait rule above); a click's press comes at one wait and its
+// release at the next, so a poller never sees the release before the press. Snapshots and close run at the next wait of
 // either kind: for input, or inside delay (so a snapshot catches a flash shown during a
 // delay). A wait for input with no command left, or without a script, closes the window
 // with status 0. The whole script is checked in initwindow: a bad line ends the program

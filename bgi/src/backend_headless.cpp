@@ -114,6 +114,9 @@ Script load_script(const std::string& path, int width, int height) {
 // Mouse and key commands are delivered one per wait for input; snapshot and close are
 // carried out at the next wait of either kind, for input or inside delay. A wait for
 // input with the script used up (or without a script) closes the window, status 0.
+// A click is a press at one wait and its release at the next, as a hand makes it: a
+// press and release queued together can fall between a poll's press and release checks,
+// and a poller that takes the release alone drops the press as stale before its next poll.
 
 class HeadlessBackend : public Backend {
 public:
@@ -136,6 +139,11 @@ public:
     bool idle_blocks() override { return next_ >= script_.commands.size(); }
 
     void on_wait() override {
+        if (release_pending_) {
+            release_pending_ = false;
+            input().push_mouse(WM_LBUTTONUP, release_x_, release_y_);
+            return;
+        }
         run_waiting_commands();
         if (next_ >= script_.commands.size()) end_program(0);
         deliver(script_.commands[next_++]);
@@ -153,12 +161,14 @@ private:
         }
     }
 
-    static void deliver(const Command& c) {
+    void deliver(const Command& c) {
         InputQueues& q = input();
         switch (c.kind) {
             case Command::Click:
                 q.push_mouse(WM_LBUTTONDOWN, c.x, c.y);
-                q.push_mouse(WM_LBUTTONUP, c.x, c.y);
+                release_pending_ = true;
+                release_x_ = c.x;
+                release_y_ = c.y;
                 break;
             case Command::Press: q.push_mouse(WM_LBUTTONDOWN, c.x, c.y); break;
             case Command::Release: q.push_mouse(WM_LBUTTONUP, c.x, c.y); break;
@@ -171,6 +181,8 @@ private:
 
     Script script_;
     std::size_t next_ = 0;
+    bool release_pending_ = false;  // the second half of a click, for the next wait
+    int release_x_ = 0, release_y_ = 0;
     long long clock_ = 0;
 };
 

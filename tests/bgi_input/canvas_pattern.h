@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <initializer_list>
 
 #include "graphics.h"
 
@@ -11,7 +12,8 @@ namespace canvas_pattern {
 
 struct Poll {
     bool press = false, release = false, drag = false, key = false;
-    int x = -1, y = -1;  // the press, release or drag position taken last
+    int x = -1, y = -1;  // the press, release or drag position taken last (the canvas's record)
+    int press_x = -1, press_y = -1;  // the press's own position, kept for the tests
     int ch = 0;
     bool any() const { return press || release || drag || key; }
 };
@@ -25,6 +27,8 @@ inline Poll poll() {
     clearmouseclick(WM_MOUSEMOVE);
     if (ismouseclick(WM_LBUTTONDOWN)) {
         getmouseclick(WM_LBUTTONDOWN, p.x, p.y);
+        p.press_x = p.x;
+        p.press_y = p.y;
         p.press = true;
         button_down = true;
     }
