@@ -11,6 +11,9 @@
 class Composite : public Sprite {
 public:
     Composite(double x, double y, Composite* owner = nullptr);
+    // A copy would hold parts that do not know it, and keep them after they are gone.
+    Composite(const Composite&) = delete;
+    Composite& operator=(const Composite&) = delete;
     ~Composite();
 
     void addPart(Sprite* p);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "composite.h"
 #include "rectangle.h"
@@ -11,6 +12,9 @@
 namespace {
 
 using CompositeTest = SceneTest;
+
+// A copied composite would paint parts that never tell it they are gone.
+static_assert(!std::is_copy_constructible_v<Composite> && !std::is_copy_assignable_v<Composite>);
 
 TEST_F(CompositeTest, PartsArePaintedOncePerRepaintThroughTheirComposite) {
     Composite c(0, 0);

@@ -30,6 +30,8 @@ struct DrawCase {
     bool blank;  // the expected drawing leaves the page white
 };
 
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+
 class ShapeDrawing : public SceneTest, public ::testing::WithParamInterface<DrawCase> {};
 
 TEST_P(ShapeDrawing, MatchesThePrimitivesAtTheWorkedOutPoints) {
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"hiddenRectangleDrawsNothing",
                  [] { Rectangle r(100, 80, 20, 10); r.hide(); return visiblePage(); }, [] {}, true},
         DrawCase{"coordinatesWrapAt16Bits",
-                 [] { Rectangle r(100 + 65536, 80 - 65536, 20, 10); return visiblePage(); },
+                 [] { Rectangle r(100 + 65536, 80 + 2 * 65536, 20, 10); return visiblePage(); },
                  [] { polygon({{90, 75}, {90, 85}, {110, 85}, {110, 75}}); }, false},
         DrawCase{"line",
                  [] { Line l(120, 0, 120, 150); return visiblePage(); },

@@ -85,6 +85,8 @@ struct RepaintCase {
     int repaints;
 };
 
+void PrintTo(const RepaintCase& c, std::ostream* os) { *os << c.name; }
+
 class SpriteRepaints : public SceneTest, public ::testing::WithParamInterface<RepaintCase> {};
 
 TEST_P(SpriteRepaints, EachOperationRepaintsAsOften) {

@@ -21,6 +21,8 @@ struct NumberCase {
     const char* text;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.text; }
+
 class TextNumbers : public SceneTest, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(TextNumbers, AreWrittenWithSixSignificantDigits) {
