@@ -1,0 +1,33 @@
+// Use before initCanvas: the helper process must print the two-part message and end with
+// status 1 (after a real 5-second pause: there is no window yet, so no virtual clock),
+// whichever call got there first. The helpers run side by side to pause only once.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(CanvasUninitialised, PrintsTheMessageAndExitsWithStatus1) {
+    const std::vector<std::string> ways = {"repaint", "colour", "sprite"};
+    std::vector<FILE*> helpers;
+    for (const std::string& how : ways)
+        helpers.push_back(popen((std::string(UNINIT_HELPER) + " " + how).c_str(), "r"));
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        ASSERT_NE(helpers[i], nullptr) << ways[i];
+        std::string out;
+        char buf[256];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, helpers[i])) > 0;)
+            out.append(buf, n);
+        int status = pclose(helpers[i]);
+        EXPECT_EQ(out, "You must first call initCanvas before using any graphics features.\n")
+            << ways[i];
+        ASSERT_TRUE(WIFEXITED(status)) << ways[i];
+        EXPECT_EQ(WEXITSTATUS(status), 1) << ways[i];
+    }
+}
+
+}  // namespace
