@@ -122,14 +122,14 @@ BENCHMARK(BM_RepaintRectangles)->Arg(100)->Arg(1000)->Arg(10000);
 
 // ---- Ratios ----------------------------------------------------------------------------
 
-// Keeps each run's time per iteration, to print the ratios once all have run.
+// Keeps each run's processor time per iteration (steadier than wall time on a shared machine), to print the ratios once all have run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration)
-                nanoseconds[r.benchmark_name()] = r.GetAdjustedRealTime() *
+                nanoseconds[r.benchmark_name()] = r.GetAdjustedCPUTime() *
                                                   1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
     }
 
