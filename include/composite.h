@@ -1,7 +1,7 @@
-// composite.h: a sprite made of other sprites. Its parts are drawn with the composite's
-// pose composed onto theirs, so moving, turning or scaling the composite moves, turns or
-// scales them. It does not own its parts: a destroyed part leaves the composite, and a
-// destroyed composite leaves its parts alone.
+// composite.h: a sprite made of other sprites. Its parts are drawn, in the order they
+// joined it, with the composite's pose composed onto theirs, so moving, turning or scaling
+// the composite moves, turns or scales them. It does not own its parts: a destroyed part
+// leaves the composite, and a destroyed composite leaves its parts alone.
 #pragma once
 
 #include <vector>

@@ -85,6 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { polygon({{0, 0}, {0, 0}, {0, 0}, {0, 0}}); }, false},
         DrawCase{"polygonWithoutVerticesDrawsNothing",
                  [] { Polygon p; p.setFill(true, true); return visiblePage(); }, [] {}, true},
+        DrawCase{"badVertexListsMeanNoVertices",
+                 [] {
+                     Polygon negative(50, 50, kTriangle, -3);
+                     Polygon missing(50, 50, nullptr, 3);
+                     return visiblePage();
+                 },
+                 [] {}, true},
         DrawCase{"hiddenRectangleDrawsNothing",
                  [] { Rectangle r(100, 80, 20, 10); r.hide(); return visiblePage(); }, [] {}, true},
         DrawCase{"coordinatesWrapAt16Bits",
