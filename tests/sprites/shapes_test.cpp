@@ -143,18 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
                      canvas::drawText(XPoint{100, 20}, std::string("ab"), BLACK);
                  },
                  false},
-        DrawCase{"nestedCompositesMoveTogether",
+        // The inner composite is placed in the outer one's turned frame.
+        DrawCase{"nestedCompositesTurnAndMoveTogether",
                  [] {
                      Composite outer(50, 50);
                      Composite inner(20, 0, &outer);
                      Line l(-5, 0, 5, 0, &inner);
                      Rectangle r(0, 0, 10, 10, &inner);
+                     outer.rotate(kPi / 2, false);
                      outer.move(10, 10, true);
                      return visiblePage();
                  },
                  [] {
-                     canvas::drawLine({75, 60}, {85, 60}, BLACK, 2);
-                     polygon({{75, 55}, {75, 65}, {85, 65}, {85, 55}});
+                     canvas::drawLine({60, 75}, {60, 85}, BLACK, 2);
+                     polygon({{65, 75}, {55, 75}, {55, 85}, {65, 85}});
                  },
                  false},
         DrawCase{"hiddenPartsAndHiddenCompositesDrawNothing",
