@@ -111,9 +111,9 @@ class Search {
   }
 
   // Where a digit of a line is confined to one box, or of a box to one line, the rest of
-  // the other house loses it. Crossing x is line x / 3 with its n-th box, n = x % 3; the
-  // rest of its line is the two other crossings of that line, the rest of its box the
-  // crossings of the same box with the two parallel lines of its third.
+  // the other house loses it. The masks of the three-cell segments are taken once, before
+  // any removal; that stays sound, since a digit that has left a segment since either
+  // still lies elsewhere in its box and line or has no place left, a dead state anyway.
   bool LockedCandidates(State& s, bool& progress) {
     uint16_t seg[54];
     for (int x = 0; x < 54; ++x) {
@@ -122,13 +122,13 @@ class Search {
     }
     for (int x = 0; x < 54; ++x) {
       if (seg[x] == 0) continue;
-      const int line = x / 3, n = x % 3, first = line / 3 * 3;
-      const uint16_t lineRest = seg[line * 3 + (n + 1) % 3] | seg[line * 3 + (n + 2) % 3];
-      const uint16_t boxRest = seg[(first + (line + 1) % 3) * 3 + n] |
-                               seg[(first + (line + 2) % 3) * 3 + n];
       const Intersection& c = h_.crossings[x];
-      if (!Eliminate(s, c.lineRest, 6, seg[x] & ~boxRest & lineRest, progress) ||
-          !Eliminate(s, c.boxRest, 6, seg[x] & ~lineRest & boxRest, progress)) {
+      const uint16_t lineRest = seg[c.lineOthers[0]] | seg[c.lineOthers[1]];
+      const uint16_t boxRest = seg[c.boxOthers[0]] | seg[c.boxOthers[1]];
+      const uint16_t pointing = seg[x] & ~boxRest & lineRest;
+      const uint16_t claiming = seg[x] & ~lineRest & boxRest;
+      if ((pointing && !Eliminate(s, c.lineRest, 6, pointing, progress)) ||
+          (claiming && !Eliminate(s, c.boxRest, 6, claiming, progress))) {
         return false;
       }
     }

@@ -1,0 +1,71 @@
+// The exhaustive solver's throughput: each iteration solves one puzzle and proves that it
+// has no second solution. Items per second are puzzles per second on one core. The floor
+// is a plain copy of the puzzle's 81 bytes, the least any solver must do.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "classic_grids.h"
+#include "generator.h"
+#include "solver.h"
+
+namespace {
+
+constexpr int kPerLevel = 50;  // generated with seeds 1..50
+
+const std::vector<Cells>& Generated(Level level) {
+  static std::vector<Cells> puzzles[3];
+  if (puzzles[level].empty()) {
+    for (uint64_t seed = 1; seed <= kPerLevel; ++seed) puzzles[level].push_back(Generate(level, seed).puzzle);
+  }
+  return puzzles[level];
+}
+
+std::vector<Cells> Classic() {
+  std::vector<Cells> puzzles;
+  for (const char* text : kClassicGrids) {
+    Cells cells{};
+    for (int k = 0; k < 81; ++k) cells[k] = text[k] == '.' ? 0 : static_cast<uint8_t>(text[k] - '0');
+    puzzles.push_back(cells);
+  }
+  return puzzles;
+}
+
+void SolveAll(benchmark::State& state, const std::vector<Cells>& puzzles) {
+  for (const Cells& p : puzzles) {
+    if (CountSolutions(p) != 1) state.SkipWithError("a puzzle has not exactly one solution");
+  }
+  size_t n = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CountSolutions(puzzles[n]));
+    n = n + 1 == puzzles.size() ? 0 : n + 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Generated(benchmark::State& state) { SolveAll(state, Generated(static_cast<Level>(state.range(0)))); }
+BENCHMARK(BM_Generated)->ArgName("level")->DenseRange(Easy, Hard);
+
+void BM_ClassicHardest(benchmark::State& state) { SolveAll(state, Classic()); }
+BENCHMARK(BM_ClassicHardest);
+
+void BM_ClassicGrid(benchmark::State& state) { SolveAll(state, {Classic()[state.range(0)]}); }
+BENCHMARK(BM_ClassicGrid)->ArgName("grid")->DenseRange(0, kClassicGrids.size() - 1);
+
+void BM_CopyFloor(benchmark::State& state) {
+  const std::vector<Cells>& puzzles = Generated(Hard);
+  Cells copy;
+  size_t n = 0;
+  for (auto _ : state) {
+    std::memcpy(copy.data(), puzzles[n].data(), copy.size());
+    benchmark::DoNotOptimize(copy);
+    n = n + 1 == puzzles.size() ? 0 : n + 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CopyFloor);
+
+}  // namespace
+
+BENCHMARK_MAIN();
