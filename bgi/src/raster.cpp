@@ -36,6 +36,7 @@
 // rows ymin <= y < ymax, so a vertex shared by two edges counts once, and a pixel counts
 // from the exact crossing on (left edge included, right one excluded). The outline drawn
 // afterwards covers the boundary, so that half-open choice shows in no pixel.
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -49,10 +50,15 @@ __extension__ typedef __int128 i128;
 
 // ---- 1. Thin runs and the pen ----------------------------------------------------------
 
-i64 floor_div(i128 num, i128 den) {  // den > 0; the result fits since callers bound it
-    i128 q = num / den;
-    if (num % den != 0 && num < 0) --q;
-    return static_cast<i64>(q);
+// num / den rounded down, for den > 0; callers bound the result to 64 bits. The common
+// case, operands of 64 bits, avoids the far slower 128-bit division.
+i64 floor_div(i128 num, i128 den) {
+    if (num >= LLONG_MIN && num <= LLONG_MAX && den <= LLONG_MAX) {
+        const i64 n = static_cast<i64>(num), d = static_cast<i64>(den);
+        return n / d - (n % d != 0 && n < 0);
+    }
+    const i128 q = num / den;
+    return static_cast<i64>(q - (num % den != 0 && num < 0));
 }
 
 // The page grown by a pen's reach: thin pixels outside it cannot touch the page.
@@ -68,9 +74,11 @@ struct Run {
     int y, x0, x1;
 };
 
-// The thin pixels of a shape, kept as runs. Pixels are added inside Bounds only.
+// The thin pixels of a shape, kept as runs. Pixels are added inside Bounds only. The
+// memory is kept from shape to shape (one shape at a time per thread).
 class Runs {
 public:
+    Runs() : runs_(storage()) { runs_.clear(); }
     void pixel(i64 x, i64 y) { span(y, x, x); }
     void span(i64 y, i64 x0, i64 x1) {
         const int yy = static_cast<int>(y), a = static_cast<int>(x0), b = static_cast<int>(x1);
@@ -87,15 +95,19 @@ public:
     const std::vector<Run>& all() const { return runs_; }
 
 private:
-    std::vector<Run> runs_;
+    static std::vector<Run>& storage() {
+        static thread_local std::vector<Run> runs;
+        return runs;
+    }
+    std::vector<Run>& runs_;
 };
 
 // Row d (offset -t/2 + d) of a pen of thickness t covers offsets lo[d]..hi[d].
 struct Pen {
-    int top;
+    int thickness, top;
     std::vector<int> lo, hi;
 
-    explicit Pen(int t) : top(-(t / 2)), lo(t), hi(t) {
+    explicit Pen(int t) : thickness(t), top(-(t / 2)), lo(t), hi(t) {
         const i64 c2 = t % 2 == 0 ? -1 : 0;  // doubled offset of the pen's centre
         for (int d = 0; d < t; ++d) {
             const i64 v = 2 * (top + d) - c2;
@@ -109,11 +121,23 @@ struct Pen {
     }
 };
 
-// Per-row intervals of a thick shape, merged and written as spans.
+// The pen of thickness t, made once while the thickness stays.
+const Pen& pen_of(int t) {
+    static thread_local Pen pen(1);
+    if (pen.thickness != t) pen = Pen(t);
+    return pen;
+}
+
+// Per-row intervals of a thick shape, merged and written as spans. Like Runs, it keeps
+// its memory from shape to shape.
 class RowSpans {
 public:
-    explicit RowSpans(int height) : rows_(height) {}
+    explicit RowSpans(int height) : rows_(storage()) {
+        if (rows_.size() < static_cast<std::size_t>(height)) rows_.resize(height);
+    }
     void add(int y, int x0, int x1) {
+        first_ = std::min(first_, y);
+        last_ = std::max(last_, y);
         std::vector<Interval>& r = rows_[y];
         if (!r.empty() && x0 <= r.back().x1 + 1 && x1 >= r.back().x0 - 1) {
             r.back().x0 = std::min(r.back().x0, x0);
@@ -122,8 +146,9 @@ public:
             r.push_back({x0, x1});
         }
     }
+    // Writes the union of each row's intervals and empties the rows.
     void fill(Page& p, Pixel c) {
-        for (int y = 0; y < static_cast<int>(rows_.size()); ++y) {
+        for (int y = first_; y <= last_; ++y) {
             std::vector<Interval>& r = rows_[y];
             std::sort(r.begin(), r.end(), [](Interval a, Interval b) { return a.x0 < b.x0; });
             for (std::size_t i = 0; i < r.size();) {
@@ -131,6 +156,7 @@ public:
                 for (++i; i < r.size() && r[i].x0 <= x1 + 1; ++i) x1 = std::max(x1, r[i].x1);
                 fill_span(p, y, x0, x1, c);
             }
+            r.clear();
         }
     }
 
@@ -138,7 +164,12 @@ private:
     struct Interval {
         int x0, x1;
     };
-    std::vector<std::vector<Interval>> rows_;
+    static std::vector<std::vector<Interval>>& storage() {
+        static thread_local std::vector<std::vector<Interval>> rows;
+        return rows;
+    }
+    std::vector<std::vector<Interval>>& rows_;
+    int first_ = INT_MAX, last_ = -1;
 };
 
 // Writes the thin runs with a pen of the given thickness.
@@ -147,7 +178,7 @@ void stroke(Page& p, const Runs& runs, int thickness, Pixel c) {
         for (const Run& r : runs.all()) fill_span(p, r.y, r.x0, r.x1, c);
         return;
     }
-    const Pen pen(thickness);
+    const Pen& pen = pen_of(thickness);
     RowSpans spans(p.height);
     for (const Run& r : runs.all()) {
         for (int d = 0; d < thickness; ++d) {

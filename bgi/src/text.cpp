@@ -50,20 +50,20 @@ void outtextxy(int x, int y, const char* s) {
     const long long bottom = std::min<long long>(static_cast<long long>(y) + kLineHeight,
                                                  p.height);
     const long long right = static_cast<long long>(x) + width_of(s);
-    for (long long row = top; row < bottom; ++row) {
-        bgi::fill_span(p, row, x, right - 1, paper);
-        const int r = static_cast<int>(row - y);
-        long long gx = x;
-        for (const char* c = s; *c && gx < p.width; ++c) {
-            const Glyph& g = glyph(*c);
-            // Each run of set bits is one span.
-            for (unsigned bits = g.rows[r]; bits;) {
-                const int first = __builtin_ctz(bits);
-                const int len = __builtin_ctz(~(bits >> first));
-                bgi::fill_span(p, row, gx + first, gx + first + len - 1, ink);
-                bits &= ~(((1u << len) - 1) << first);
-            }
-            gx += g.advance;
+    for (long long row = top; row < bottom; ++row) bgi::fill_span(p, row, x, right - 1, paper);
+    // Each glyph is clipped to the page's columns once, as a mask of its bits; then its
+    // set bits are written straight into the rows.
+    long long gx = x;
+    for (const char* c = s; *c && gx < p.width; gx += glyph(*c).advance, ++c) {
+        const Glyph& g = glyph(*c);
+        if (gx + g.advance <= 0) continue;
+        const int lo = static_cast<int>(std::max<long long>(0, -gx));
+        const int hi = static_cast<int>(std::min<long long>(g.advance, p.width - gx));
+        const unsigned keep = ((1u << hi) - 1) & ~((1u << lo) - 1);
+        for (long long row = top; row < bottom; ++row) {
+            bgi::Pixel* line = p.row(static_cast<int>(row));
+            for (unsigned bits = g.rows[row - y] & keep; bits; bits &= bits - 1)
+                line[gx + __builtin_ctz(bits)] = ink;
         }
     }
 }

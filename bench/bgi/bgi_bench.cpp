@@ -1,0 +1,135 @@
+// bgi_bench: the costs of the bgi calls a canvas repaint leans on, each against the plain
+// memory writes of the same pixels measured in the same run:
+//   full-page getimage + putimage    vs  two memcpy of the page's bytes (out and back)
+//   fillpoly of a 40 x 40 square     vs  std::fill_n over the rows it covers
+//   outtextxy of the game's longest line  vs  std::fill_n over its text box
+// Prints the ratios after the table. Headless.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "graphics.h"
+
+namespace {
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 630;
+constexpr std::size_t kPageBytes = static_cast<std::size_t>(kWidth) * kHeight * 4;
+const char* const kLongest = "If You Want delete a Particular Number you entered";
+
+// The canvas's pen: thickness 2, solid; white paper, black ink, yellow fill.
+void open_window() {
+    setenv("BGI_HEADLESS", "1", 1);
+    if (initwindow(kWidth, kHeight, "bench") != 0) std::abort();
+    setbkcolor(WHITE);
+    cleardevice();
+    setcolor(BLACK);
+    setlinestyle(SOLID_LINE, 1, 2);
+    setfillstyle(SOLID_FILL, YELLOW);
+    setactivepage(1);
+}
+
+void BM_MemcpyPageTwice(benchmark::State& state) {
+    std::vector<unsigned char> page(kPageBytes, 0x5A), buffer(kPageBytes + 8);
+    for (auto _ : state) {
+        std::memcpy(buffer.data() + 8, page.data(), kPageBytes);
+        benchmark::ClobberMemory();
+        std::memcpy(page.data(), buffer.data() + 8, kPageBytes);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemcpyPageTwice);
+
+void BM_GetimagePutimage(benchmark::State& state) {
+    std::vector<unsigned char> buffer(imagesize(0, 0, kWidth, kHeight));
+    for (auto _ : state) {
+        getimage(0, 0, kWidth, kHeight, buffer.data());
+        benchmark::ClobberMemory();
+        putimage(0, 0, buffer.data(), COPY_PUT);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_GetimagePutimage);
+
+// The pixels a 40 x 40 square covers with its pen: 42 rows of 42.
+void BM_FillSquareFloor(benchmark::State& state) {
+    std::vector<std::uint32_t> page(static_cast<std::size_t>(kWidth) * kHeight);
+    for (auto _ : state) {
+        for (int y = 99; y <= 140; ++y) std::fill_n(page.data() + y * kWidth + 99, 42, 0xFFFFFF00u);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FillSquareFloor);
+
+void BM_FillpolySquare(benchmark::State& state) {
+    const int square[] = {100, 100, 140, 100, 140, 140, 100, 140};
+    for (auto _ : state) {
+        fillpoly(4, square);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FillpolySquare);
+
+void BM_TextBoxFloor(benchmark::State& state) {
+    std::vector<std::uint32_t> page(static_cast<std::size_t>(kWidth) * kHeight);
+    const int width = textwidth(kLongest);
+    for (auto _ : state) {
+        for (int y = 300; y < 316; ++y) std::fill_n(page.data() + y * kWidth + 10, width, 0xFFFFFFFFu);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_TextBoxFloor);
+
+void BM_OuttextxyLongestLine(benchmark::State& state) {
+    for (auto _ : state) {
+        outtextxy(10, 300, kLongest);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_OuttextxyLongestLine);
+
+// ---- Ratios ----------------------------------------------------------------------------
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration) ns_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    void printRatios() const {
+        const struct {
+            const char *what, *floor;
+        } pairs[] = {{"BM_GetimagePutimage", "BM_MemcpyPageTwice"},
+                     {"BM_FillpolySquare", "BM_FillSquareFloor"},
+                     {"BM_OuttextxyLongestLine", "BM_TextBoxFloor"}};
+        std::printf("\nRatio to the floor (the same pixels written by plain memory calls):\n");
+        for (const auto& p : pairs) {
+            const auto a = ns_.find(p.what), b = ns_.find(p.floor);
+            if (a == ns_.end() || b == ns_.end()) continue;
+            std::printf("  %-26s %7.2f x  (%s)\n", p.what, a->second / b->second, p.floor);
+        }
+    }
+
+private:
+    std::map<std::string, double> ns_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    open_window();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    closegraph();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,122 @@
+// drawpoly outlines and fillpoly: the canvas's rectangle with thickness 2, and fills of
+// convex, concave and self-crossing polygons against an even-odd reference.
+#include "draw_fixture.h"
+
+namespace {
+
+using Poly = std::vector<int>;  // x0, y0, x1, y1, ...
+
+// Even-odd test of the point (px, py) by exact crossing count of a ray to the right.
+bool inside(const Poly& p, int px, int py) {
+    const int n = static_cast<int>(p.size()) / 2;
+    bool in = false;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        const long long ax = p[2 * i], ay = p[2 * i + 1], bx = p[2 * j], by = p[2 * j + 1];
+        if ((ay > py) == (by > py)) continue;
+        // px < crossing x, multiplied through by (by - ay) with its sign.
+        const long long lhs = (px - ax) * (by - ay), rhs = (py - ay) * (bx - ax);
+        if (by > ay ? lhs < rhs : lhs > rhs) in = !in;
+    }
+    return in;
+}
+
+Poly closed(const Poly& p) {
+    Poly c = p;
+    c.push_back(p[0]);
+    c.push_back(p[1]);
+    return c;
+}
+
+class Polygons : public Draw {};
+
+TEST_F(Polygons, CanvasRectangleOutlineWithThicknessTwo) {
+    setlinestyle(SOLID_LINE, 1, 2);
+    const Poly corners = closed({130, 388, 130, 412, 230, 412, 230, 388});
+    drawpoly(5, corners.data());
+    // The pen spans -1..0: a ring two pixels wide with full corners.
+    const int outer = 102 * 26, inner = 98 * 22;
+    EXPECT_EQ(count(BLACK, 129, 387, 230, 412), outer - inner);
+    EXPECT_EQ(count(WHITE, 131, 389, 228, 410), inner);
+    EXPECT_EQ(count(BLACK), outer - inner);
+    for (auto [x, y] : {std::pair{129, 387}, {230, 387}, {129, 412}, {230, 412}, {130, 388}})
+        EXPECT_EQ(getpixel(x, y), static_cast<unsigned long>(BLACK)) << x << "," << y;
+}
+
+TEST_F(Polygons, FillpolyFillsByEvenOddAndOutlinesInTheDrawingColour) {
+    const struct {
+        const char* name;
+        Poly points;
+    } cases[] = {
+        {"rectangle", {130, 388, 130, 412, 230, 412, 230, 388}},
+        {"triangle", {150, 430, 250, 500, 120, 520}},
+        {"thin sliver", {10, 10, 390, 14, 10, 16}},
+        {"concave arrow", {50, 50, 150, 100, 50, 150, 80, 100}},
+        {"pentagram", {320, 420, 340, 500, 280, 450, 360, 450, 300, 500}},
+        {"bow tie", {20, 200, 120, 260, 120, 200, 20, 260}},
+        {"repeated first point", {200, 100, 260, 130, 210, 170, 200, 100}},
+    };
+    for (int thickness : {1, 2}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " thickness " << thickness);
+            const int n = static_cast<int>(c.points.size()) / 2;
+            setlinestyle(SOLID_LINE, 1, thickness);
+            cleardevice();
+            const Poly ring = closed(c.points);
+            drawpoly(n + 1, ring.data());
+            const Points outline = inked();
+
+            cleardevice();
+            setfillstyle(SOLID_FILL, YELLOW);
+            fillpoly(n, c.points.data());
+            int filled = 0;
+            for (int y = 0; y < kH; ++y) {
+                for (int x = 0; x < kW; ++x) {
+                    const unsigned long p = getpixel(x, y);
+                    if (outline.count({x, y})) {
+                        ASSERT_EQ(p, static_cast<unsigned long>(BLACK)) << x << "," << y;
+                        continue;
+                    }
+                    ASSERT_EQ(p == YELLOW, inside(c.points, x, y)) << x << "," << y;
+                    filled += p == YELLOW;
+                }
+            }
+            EXPECT_GT(filled, 0);
+            EXPECT_EQ(count(BLACK), static_cast<int>(outline.size()));
+        }
+    }
+}
+
+TEST_F(Polygons, PentagramCentreIsAHole) {
+    setfillstyle(SOLID_FILL, YELLOW);
+    const Poly star = {200, 100, 259, 281, 105, 169, 295, 169, 141, 281};
+    fillpoly(5, star.data());
+    EXPECT_EQ(getpixel(200, 200), static_cast<unsigned long>(WHITE));
+    EXPECT_EQ(getpixel(200, 130), static_cast<unsigned long>(YELLOW));  // a point of the star
+}
+
+TEST_F(Polygons, DegeneratePolygonsDrawOnlyTheirOutline) {
+    setfillstyle(SOLID_FILL, YELLOW);
+    const struct {
+        int n;
+        Poly points;
+        std::size_t pixels;
+    } cases[] = {{1, {50, 60}, 1}, {2, {10, 10, 60, 10}, 51}, {3, {10, 20, 30, 40, 50, 60}, 41}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        cleardevice();
+        fillpoly(c.n, c.points.data());
+        EXPECT_EQ(count(YELLOW), 0);
+        EXPECT_EQ(inked().size(), c.pixels);
+    }
+}
+
+TEST_F(Polygons, EmptyFillUsesTheBackground) {
+    setbkcolor(LIGHTCYAN);
+    setfillstyle(EMPTY_FILL, YELLOW);
+    const Poly square = {100, 100, 140, 100, 140, 140, 100, 140};
+    fillpoly(4, square.data());
+    EXPECT_EQ(count(LIGHTCYAN, 101, 101, 139, 139), 39 * 39);
+    EXPECT_EQ(count(YELLOW), 0);
+}
+
+}  // namespace
