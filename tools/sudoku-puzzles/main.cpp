@@ -1,5 +1,6 @@
 // sudoku-puzzles: checks, solves, grades and generates the game's puzzle files.
 // Depends on the board model's reader and this folder's solver, grader and generator.
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
