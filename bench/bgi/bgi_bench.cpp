@@ -3,7 +3,8 @@
 //   full-page getimage + putimage    vs  two memcpy of the page's bytes (out and back)
 //   fillpoly of a 40 x 40 square     vs  std::fill_n over the rows it covers
 //   outtextxy of the game's longest line  vs  std::fill_n over its text box
-// Prints the ratios after the table. Headless.
+// Prints the ratios of CPU times after the table (CPU time, as the machine is shared and
+// wall time counts the other processes too). Headless.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -101,7 +102,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) ns_[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration) ns_[r.benchmark_name()] = r.GetAdjustedCPUTime();
     }
     void printRatios() const {
         const struct {

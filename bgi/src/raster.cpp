@@ -2,7 +2,7 @@
 // active page. Pure pixel work over page.h and raster.h; no window, no SDL.
 //
 // Sections: 1. thin runs and the pen  2. lines  3. ellipses and arcs  4. polygon fill
-//           5. the drawing calls
+//           5. axis-aligned rectangles  6. the drawing calls
 //
 // How shapes become pixels
 // ------------------------
@@ -342,10 +342,54 @@ void path_runs(int n, const int* pts, const DrawState& d, const Bounds& b, Runs&
         line_runs(pts[2 * i], pts[2 * i + 1], pts[2 * i + 2], pts[2 * i + 3], pattern, b, out);
 }
 
+// ---- 5. Axis-aligned rectangles --------------------------------------------------------
+// The canvas's most common shape gets a fast path. With a solid square pen (thickness 1
+// to 3, offsets -a..z) the outline is a frame: the box grown by the pen minus the box
+// shrunk by it, at most two spans a row, without runs or merging; the even-odd fill is
+// the box less its last row and column. Both are tested equal to the general path.
+
+struct Box {
+    i64 x0, y0, x1, y1;  // x0 < x1, y0 < y1
+};
+
+// The rectangle of the first four points when its edges are axis-aligned, alternate
+// between horizontal and vertical, and none is empty.
+bool axis_box(const int* p, Box& box) {
+    const bool across_first = p[1] == p[3] && p[2] == p[4] && p[5] == p[7] && p[6] == p[0];
+    const bool down_first = p[0] == p[2] && p[3] == p[5] && p[4] == p[6] && p[7] == p[1];
+    if (!across_first && !down_first) return false;
+    box = {std::min(p[0], p[4]), std::min(p[1], p[5]), std::max(p[0], p[4]), std::max(p[1], p[5])};
+    return box.x0 < box.x1 && box.y0 < box.y1;
+}
+
+bool square_solid_pen(const DrawState& d) {
+    return d.thickness <= 3 && (pattern_of(d) & 0xFFFF) == 0xFFFF;
+}
+
+void frame(Page& p, const Box& b, int thickness, Pixel c) {
+    const i64 a = thickness / 2, z = thickness - 1 - a;
+    const i64 outer_x0 = b.x0 - a, outer_x1 = b.x1 + z, inner_x0 = b.x0 + z + 1,
+              inner_x1 = b.x1 - a - 1, inner_y0 = b.y0 + z + 1, inner_y1 = b.y1 - a - 1;
+    const i64 top = std::max<i64>(b.y0 - a, 0), bottom = std::min<i64>(b.y1 + z, p.height - 1);
+    for (i64 y = top; y <= bottom; ++y) {
+        if (y >= inner_y0 && y <= inner_y1 && inner_x0 <= inner_x1) {
+            fill_span(p, y, outer_x0, inner_x0 - 1, c);
+            fill_span(p, y, inner_x1 + 1, outer_x1, c);
+        } else {
+            fill_span(p, y, outer_x0, outer_x1, c);
+        }
+    }
+}
+
+void fill_box(Page& p, const Box& b, Pixel c) {
+    const i64 top = std::max<i64>(b.y0, 0), bottom = std::min<i64>(b.y1 - 1, p.height - 1);
+    for (i64 y = top; y <= bottom; ++y) fill_span(p, y, b.x0, b.x1 - 1, c);
+}
+
 }  // namespace
 }  // namespace bgi
 
-// ---- 5. The drawing calls --------------------------------------------------------------
+// ---- 6. The drawing calls --------------------------------------------------------------
 
 void line(int x1, int y1, int x2, int y2) {
     const int pts[] = {x1, y1, x2, y2};
@@ -356,6 +400,12 @@ void drawpoly(int numpoints, const int* points) {
     bgi::Target t;
     if (!t.page || numpoints < 1 || !points) return;
     const bgi::DrawState& d = bgi::window().draw;
+    bgi::Box box;
+    if (numpoints == 5 && points[8] == points[0] && points[9] == points[1] &&
+        bgi::square_solid_pen(d) && bgi::axis_box(points, box)) {
+        bgi::frame(*t.page, box, d.thickness, bgi::to_pixel(d.color));
+        return;
+    }
     const bgi::Bounds b(*t.page, d.thickness);
     bgi::Runs runs;
     bgi::path_runs(numpoints, points, d, b, runs);
@@ -366,8 +416,14 @@ void fillpoly(int numpoints, const int* points) {
     bgi::Target t;
     if (!t.page || numpoints < 1 || !points) return;
     const bgi::DrawState& d = bgi::window().draw;
-    const unsigned long fill = d.fillpattern == EMPTY_FILL ? d.bkcolor : d.fillcolor;
-    bgi::fill_polygon(*t.page, numpoints, points, bgi::to_pixel(fill));
+    const bgi::Pixel fill = bgi::to_pixel(d.fillpattern == EMPTY_FILL ? d.bkcolor : d.fillcolor);
+    bgi::Box box;
+    if (numpoints == 4 && bgi::square_solid_pen(d) && bgi::axis_box(points, box)) {
+        bgi::fill_box(*t.page, box, fill);
+        bgi::frame(*t.page, box, d.thickness, bgi::to_pixel(d.color));
+        return;
+    }
+    bgi::fill_polygon(*t.page, numpoints, points, fill);
     const bgi::Bounds b(*t.page, d.thickness);
     bgi::Runs runs;
     bgi::path_runs(numpoints, points, d, b, runs);

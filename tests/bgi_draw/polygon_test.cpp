@@ -1,5 +1,7 @@
 // drawpoly outlines and fillpoly: the canvas's rectangle with thickness 2, and fills of
 // convex, concave and self-crossing polygons against an even-odd reference.
+#include <climits>
+
 #include "draw_fixture.h"
 
 namespace {
@@ -82,6 +84,45 @@ TEST_F(Polygons, FillpolyFillsByEvenOddAndOutlinesInTheDrawingColour) {
             }
             EXPECT_GT(filled, 0);
             EXPECT_EQ(count(BLACK), static_cast<int>(outline.size()));
+        }
+    }
+}
+
+// Axis-aligned rectangles drawn with a square solid pen take a fast path; the general
+// path draws the same rectangle as four lines, or as a polygon with a point mid-edge.
+TEST_F(Polygons, RectangleFastPathEqualsTheGeneralPath) {
+    const struct {
+        int x0, y0, x1, y1;
+    } boxes[] = {{130, 388, 230, 412}, {230, 412, 130, 388}, {10, 10, 11, 11}, {10, 10, 12, 13},
+                 {-5, -7, 50, 40},     {380, 600, 450, 700}, {-100, 100, 500, 101},
+                 {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {INT_MIN, 5, 100, INT_MAX}};
+    for (const auto& b : boxes) {
+        for (int t = 1; t <= 3; ++t) {
+            for (bool down_first : {false, true}) {
+                SCOPED_TRACE(testing::Message() << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1
+                                                << " t" << t << (down_first ? " down first" : ""));
+                setlinestyle(SOLID_LINE, 1, t);
+                const Poly box = down_first ? Poly{b.x0, b.y0, b.x0, b.y1, b.x1, b.y1, b.x1, b.y0}
+                                            : Poly{b.x0, b.y0, b.x1, b.y0, b.x1, b.y1, b.x0, b.y1};
+                const Poly ring = closed(box);
+                cleardevice();
+                drawpoly(5, ring.data());
+                const std::vector<bgi::Pixel> fast = pixels(0);
+                cleardevice();
+                for (int i = 0; i < 4; ++i) line(ring[2 * i], ring[2 * i + 1], ring[2 * i + 2], ring[2 * i + 3]);
+                ASSERT_EQ(pixels(0), fast) << "outline";
+
+                setfillstyle(SOLID_FILL, YELLOW);
+                cleardevice();
+                fillpoly(4, box.data());
+                const std::vector<bgi::Pixel> fast_fill = pixels(0);
+                // The same polygon with a fifth point halfway along its first edge.
+                Poly five = box;
+                five.insert(five.begin() + 2, {box[0] / 2 + box[2] / 2, box[1] / 2 + box[3] / 2});
+                cleardevice();
+                fillpoly(5, five.data());
+                ASSERT_EQ(pixels(0), fast_fill) << "fill";
+            }
         }
     }
 }
