@@ -1,5 +1,5 @@
 // board.cpp: the game's grids, the rule check and the strict reader of the puzzle files.
-// Depends on the C standard library only, so the puzzle tool and the tests share it.
+// Depends on the standard library only, so the puzzle tool and the tests share it.
 //
 // Sections: grids and houses; reading a file; checking grids; loading a pair; the game's
 // grid operations.
@@ -69,6 +69,7 @@ std::string ReadValues(FILE* in, int grid[][9], int lo, int hi) {
   int c = std::getc(in);
   for (int k = 0; k < 81; ++k) {
     for (; c != EOF && std::isspace(c); c = std::getc(in)) line += c == '\n';
+    if (c == EOF && std::ferror(in)) return std::string("cannot read (") + std::strerror(errno) + ")";
     if (c == EOF) return "holds " + std::to_string(k) + " integers, 81 needed";
     std::string token;
     for (; c != EOF && !std::isspace(c); c = std::getc(in)) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -185,7 +186,7 @@ TEST_F(LoadPuzzleTest, NumberOutsideTheCatalogueFails) {
 
 struct BadPair {
   const char* what;
-  std::string puzzle, solution;  // "-" for a missing file
+  std::string puzzle, solution;  // "-" for a missing file, "/" for a folder in its place
   std::string message;           // the whole line LoadPuzzle prints
 };
 void PrintTo(const BadPair& c, std::ostream* os) { *os << c.what; }
@@ -193,7 +194,8 @@ void PrintTo(const BadPair& c, std::ostream* os) { *os << c.what; }
 class LoadPuzzleRejects : public LoadPuzzleTest, public testing::WithParamInterface<BadPair> {};
 
 TEST_P(LoadPuzzleRejects, WithOneLineNamingTheFileAndTheFault) {
-  if (GetParam().puzzle != "-") Write("Easy2.txt", GetParam().puzzle);
+  if (GetParam().puzzle == "/") ASSERT_EQ(mkdir("Easy2.txt", 0700), 0);
+  else if (GetParam().puzzle != "-") Write("Easy2.txt", GetParam().puzzle);
   if (GetParam().solution != "-") Write("Easy2solved.txt", GetParam().solution);
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LoadPuzzle(Easy, 2));
@@ -208,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LoadPuzzleRejects,
     testing::Values(
         BadPair{"MissingPuzzle", "-", solution, "Easy2.txt: cannot open (No such file or directory)"},
+        BadPair{"FolderAsPuzzle", "/", solution, "Easy2.txt: cannot read (Is a directory)"},
         BadPair{"MissingSolution", puzzle, "-",
                 "Easy2solved.txt: cannot open (No such file or directory)"},
         BadPair{"EmptyPuzzle", " \n", solution, "Easy2.txt: holds 0 integers, 81 needed"},
