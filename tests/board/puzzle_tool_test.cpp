@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,12 +33,19 @@ bool SolvesPuzzle(const Cells& grid, const Cells& puzzle) {
   return true;
 }
 
-// Puzzles of every kind the tool meets: generated ones of each level and the classic grids.
-std::vector<Cells> SamplePuzzles() {
-  std::vector<Cells> puzzles;
-  for (Level level : {Easy, Medium, Hard})
-    for (uint64_t seed = 100; seed < 115; ++seed) puzzles.push_back(Generate(level, seed).puzzle);
-  for (const char* text : kClassicGrids) puzzles.push_back(FromText(text));
+// Puzzles of every kind the tool meets: generated ones of each level (enough Medium and
+// Hard ones that every technique is needed somewhere) and the classic grids.
+const std::vector<Cells>& SamplePuzzles() {
+  static const std::vector<Cells> puzzles = [] {
+    std::vector<Cells> all;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+      for (Level level : {Easy, Medium, Hard}) {
+        if (level != Easy || seed <= 10) all.push_back(Generate(level, seed).puzzle);
+      }
+    }
+    for (const char* text : kClassicGrids) all.push_back(FromText(text));
+    return all;
+  }();
   return puzzles;
 }
 
@@ -104,6 +112,22 @@ TEST(LogicalSolver, EveryDeductionKeepsTheSolution) {
             << "after " << TechniqueName(step) << " at cell " << k;
       }
     }
+  }
+}
+
+// Each technique finds something somewhere in the sample: none of them is dead code that
+// would let a puzzle grade easier or harder than it is.
+TEST(LogicalSolver, EveryTechniqueIsUsed) {
+  std::set<Technique> used;
+  for (const Cells& puzzle : SamplePuzzles()) {
+    LogicalSolver solver(puzzle);
+    for (Technique step = solver.Step(); step != Technique::None && step != Technique::Beyond;
+         step = solver.Step()) {
+      used.insert(step);
+    }
+  }
+  for (int t = static_cast<int>(Technique::FullHouse); t <= static_cast<int>(Technique::XYZWing); ++t) {
+    EXPECT_EQ(used.count(static_cast<Technique>(t)), 1u) << TechniqueName(static_cast<Technique>(t));
   }
 }
 
