@@ -113,7 +113,9 @@ bool writepagepng(int page, const char* filename);
 // ---- Mouse and keyboard ----------------------------------------------------------------
 // Events are queued by kind, oldest first; each queue is switched off until
 // setmousequeuestatus and holds at most 65536 events (beyond that the oldest is dropped).
-// Positions are drawing-area pixels. Safe while the window thread appends.
+// Positions are drawing-area pixels. Safe while the window thread appends. In the window
+// a quick click's release is queued only once its press has left the queue (taken or
+// cleared), so a poll that checks presses before releases takes such a click whole.
 //
 // Polling is cheap: an answer that finds its queue empty, other than the first one after
 // something was taken, sleeps until any event arrives or about 1 ms passes.
@@ -155,9 +157,9 @@ void delay(int ms);  // sleeps; headless: advances the virtual clock and returns
 //   close         closes the window: status 0, as a real close
 // "#" starts a comment; blank lines are skipped. Mouse and key commands are delivered one
 // per wait for input (the wait rule above); a click's press comes at one wait and its
-// release at the next, so a poller never sees the release before the press. Snapshots and close run at the next wait of
-// either kind: for input, or inside delay (so a snapshot catches a flash shown during a
-// delay). A wait for input with no command left, or without a script, closes the window
+// release at the next, so a poller never sees the release before the press. Snapshots
+// and close run at the next wait of either kind: for input, or inside delay (so a
+// snapshot catches a flash shown during a delay). A wait for input with no command left, or without a script, closes the window
 // with status 0. The whole script is checked in initwindow: a bad line ends the program
 // with status 2 and a message naming the file and line, as does a snapshot that cannot
 // be written.

@@ -11,9 +11,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "backend.h"
 #include "page.h"
@@ -33,8 +35,9 @@ public:
         outer_h_ = window().height;
         std::promise<std::string> opened;
         std::future<std::string> error = opened.get_future();
-        thread_ = std::thread([this, left, top, p = std::move(opened)]() mutable {
-            run(left, top, p);
+        thread_ = std::thread([this, left, top, drivers = display_drivers(),
+                               p = std::move(opened)]() mutable {
+            run(left, top, drivers, p);
         });
         std::string why = error.get();
         if (why.empty()) return;
@@ -79,11 +82,34 @@ private:
         }
     };
 
+    // SDL's video drivers that show a window to a person, for the displays the
+    // environment names; left to itself SDL would fall back to an invisible offscreen
+    // driver when there is no display. SDL_VIDEODRIVER, when set, is obeyed as it is.
+    static std::vector<std::string> display_drivers() {
+        if (const char* chosen = std::getenv("SDL_VIDEODRIVER")) return {chosen};
+        std::vector<std::string> drivers;
+        if (std::getenv("DISPLAY")) drivers.push_back("x11");
+        if (std::getenv("WAYLAND_DISPLAY")) drivers.push_back("wayland");
+        return drivers;
+    }
+
+    static std::string init_video(const std::vector<std::string>& drivers) {
+        std::string why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        for (const std::string& driver : drivers) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return "";
+            why = driver + ": " + SDL_GetError();
+        }
+        return why;
+    }
+
     // Opens everything, tells open() the outcome (empty: fine), then runs the loop.
-    void run(int left, int top, std::promise<std::string>& opened) {
+    void run(int left, int top, const std::vector<std::string>& drivers,
+             std::promise<std::string>& opened) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C stays the program's
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            opened.set_value(SDL_GetError());
+        std::string why = init_video(drivers);
+        if (!why.empty()) {
+            opened.set_value(why);
             return;
         }
         Sdl sdl;
@@ -115,12 +141,14 @@ private:
         std::uint64_t shown = 0;
         bool stale = true;  // a resize or exposure needs a present even with no change
         Uint32 last_present = SDL_GetTicks() - frame_ms;
+        bool holding = false;  // a quick click's release waits for its press to be taken
         while (!stop_) {
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, static_cast<int>(frame_ms))) {
+            if (SDL_WaitEventTimeout(&e, holding ? 1 : static_cast<int>(frame_ms))) {
                 do stale |= handle(sdl, e);
                 while (SDL_PollEvent(&e));
             }
+            holding = input().release_held_for(kMaxHold);
             std::uint64_t version = visible_version().load(std::memory_order_acquire);
             if ((version == shown && !stale) || SDL_GetTicks() - last_present < frame_ms)
                 continue;
@@ -187,6 +215,7 @@ private:
 
     // Window points map back to drawing-area pixels through the letterbox. A press
     // outside the picture (on a bar) is no click; moves and releases are clamped to it.
+    // Releases go through the queues' quick-click guard (InputQueues::push_release_held).
     static void mouse(Sdl& sdl, int kind, int x, int y) {
         const Window& w = window();
         int ow = 0, oh = 0;
@@ -194,7 +223,10 @@ private:
         int px = 0, py = 0;
         bool inside = to_drawing(letterbox(ow, oh, w.width, w.height), w.width, w.height, x,
                                  y, px, py);
-        if (inside || kind != WM_LBUTTONDOWN) input().push_mouse(kind, px, py);
+        if (kind == WM_LBUTTONUP)
+            input().push_release_held(px, py);
+        else if (inside || kind == WM_MOUSEMOVE)
+            input().push_mouse(kind, px, py);
     }
 
     static int control_key(SDL_Keycode sym) {
@@ -211,6 +243,8 @@ private:
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::atomic<int> outer_w_{0}, outer_h_{0};
+    // Longest a release waits for its press to be taken, for programs that read none.
+    static constexpr std::chrono::milliseconds kMaxHold{50};
     bool close_ends_program_ = true;
     std::chrono::steady_clock::time_point start_;
 };

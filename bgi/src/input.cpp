@@ -28,6 +28,8 @@ void InputQueues::reset(WaitHook* hook) {
     std::lock_guard<std::mutex> lock(mutex_);
     for (Kind& k : kinds_) k = Kind{};
     keys_.clear();
+    held_ = Held{};
+    due_.clear();
     last_x_ = last_y_ = 0;
     empty_answers_ = 0;
     hook_ = hook;
@@ -52,6 +54,7 @@ void InputQueues::push_mouse(int kind, int x, int y) {
         std::lock_guard<std::mutex> lock(mutex_);
         Kind* k = kind_of(kind);
         if (!k) return;
+        if (kind != WM_MOUSEMOVE) queue_held();  // a held release stays before later clicks
         last_x_ = x;
         last_y_ = y;
         if (k->on) append(k->events, std::make_pair(x, y));
@@ -59,6 +62,7 @@ void InputQueues::push_mouse(int kind, int x, int y) {
         ++pushes_;
     }
     arrived_.notify_all();
+    run_due_handlers();
     // Outside the lock, so a handler may use the queues itself.
     if (handler) handler(x, y);
 }
@@ -70,6 +74,56 @@ void InputQueues::push_key(int key) {
         ++pushes_;
     }
     arrived_.notify_all();
+}
+
+void InputQueues::push_release_held(int x, int y) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_held();
+        last_x_ = x;
+        last_y_ = y;
+        if (!kinds_[WM_LBUTTONDOWN - WM_MOUSEMOVE].events.empty()) {
+            held_ = {true, x, y, std::chrono::steady_clock::now()};
+        } else {
+            held_ = {true, x, y, {}};
+            queue_held();
+        }
+    }
+    run_due_handlers();
+}
+
+bool InputQueues::release_held_for(std::chrono::milliseconds max) {
+    bool holding;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (held_.on && std::chrono::steady_clock::now() - held_.since >= max) queue_held();
+        holding = held_.on;
+    }
+    run_due_handlers();
+    return holding;
+}
+
+void InputQueues::queue_held() {
+    if (!held_.on) return;
+    held_.on = false;
+    Kind& up = kinds_[WM_LBUTTONUP - WM_MOUSEMOVE];
+    if (up.on) append(up.events, std::make_pair(held_.x, held_.y));
+    due_.emplace_back(held_.x, held_.y);
+    ++pushes_;
+}
+
+void InputQueues::run_due_handlers() {
+    std::vector<std::pair<int, int>> due;
+    void (*handler)(int, int);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        due.swap(due_);
+        handler = kinds_[WM_LBUTTONUP - WM_MOUSEMOVE].handler;
+    }
+    if (due.empty()) return;
+    arrived_.notify_all();
+    if (handler)
+        for (const auto& p : due) handler(p.first, p.second);
 }
 
 // ---- Program side ----------------------------------------------------------------------
@@ -102,6 +156,7 @@ bool InputQueues::take_mouse(int kind, int& x, int& y) {
     x = k->events.front().first;
     y = k->events.front().second;
     k->events.pop_front();
+    if (kind == WM_LBUTTONDOWN) queue_held();
     empty_answers_ = 0;
     return true;
 }
@@ -111,6 +166,7 @@ void InputQueues::drop_mouse(int kind) {
     Kind* k = kind_of(kind);
     if (!k || k->events.empty()) return;
     k->events.pop_front();
+    if (kind == WM_LBUTTONDOWN) queue_held();
     empty_answers_ = 0;
 }
 

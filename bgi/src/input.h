@@ -3,10 +3,13 @@
 // and the rule that tells when the program is waiting for input. Depends on the STL only.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace bgi {
 
@@ -40,6 +43,16 @@ public:
     void push_mouse(int kind, int x, int y);
     void push_key(int key);
 
+    // The window's guard for quick clicks (window thread). A release that comes while a
+    // press is queued is held back and queued the moment that press is taken or dropped:
+    // a poller that checks presses, then releases, then takes the click whole, instead of
+    // finding its release alone (when both arrive between its two checks) and dropping
+    // the press as stale afterwards. The release's handler still runs on the window
+    // thread: release_held_for runs it, and queues a release held longer than max (for a
+    // program that reads no presses); it returns true while it has more to do.
+    void push_release_held(int x, int y);
+    bool release_held_for(std::chrono::milliseconds max);
+
     // Program side.
     void set_status(int kind, bool on);
     void set_handler(int kind, void (*handler)(int, int));
@@ -64,6 +77,8 @@ private:
     // it, and tell the hook when the count makes a wait. Returns with the lock held.
     template <class Ready>
     void idle_answer(std::unique_lock<std::mutex>& lock, Ready ready);
+    void queue_held();     // with the lock held
+    void run_due_handlers();  // without it
 
     std::mutex mutex_;
     std::condition_variable arrived_;
@@ -74,6 +89,12 @@ private:
     unsigned long pushes_ = 0;  // bumped by every push, so a sleeper sees any arrival
     int empty_answers_ = 0;
     WaitHook* hook_ = nullptr;
+    struct Held {
+        bool on = false;
+        int x = 0, y = 0;
+        std::chrono::steady_clock::time_point since;
+    } held_;
+    std::vector<std::pair<int, int>> due_;  // queued held releases whose handler is due
 };
 
 // The queues of the process's window.

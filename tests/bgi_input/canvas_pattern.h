@@ -19,7 +19,11 @@ struct Poll {
 };
 
 inline std::atomic<bool> button_down{false};
-inline void up_handler(int, int) { button_down = false; }
+inline std::atomic<int> up_handler_calls{0};  // for the tests
+inline void up_handler(int, int) {
+    button_down = false;
+    ++up_handler_calls;
+}
 
 // One poll: drop a move; take a press, a release, a drag while the button is down, a key.
 inline Poll poll() {
@@ -73,8 +77,8 @@ inline int get_click() {
 }
 
 // Every queue of a new window switched on, as the canvas does.
-inline void open_window(int width, int height) {
-    initwindow(width, height, "test", 0, 0, false, true);
+inline void open_window(int width, int height, const char* title = "test") {
+    initwindow(width, height, title, 0, 0, false, true);
     for (int kind : {WM_LBUTTONUP, WM_LBUTTONDOWN, WM_MOUSEMOVE}) setmousequeuestatus(kind, true);
     button_down = false;
 }

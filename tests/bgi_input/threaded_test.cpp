@@ -18,9 +18,6 @@ struct WindowLikeHook : bgi::WaitHook {
     void on_wait() override {}
 };
 
-std::atomic<int> g_releases_handled{0};
-void count_release(int, int) { ++g_releases_handled; }
-
 class TwoThreads : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,11 +31,11 @@ protected:
 
 // Every press, release and key injected arrives once, in order, while the poller sleeps on
 // empty queues in between; the release handler runs once per release on the injecting
-// thread while the poller re-registers it.
+// thread while the poller re-registers it at every drag.
 TEST_F(TwoThreads, PollerGetsEveryEventInOrder) {
     const int n = 3000, width = 400;
-    g_releases_handled = 0;
-    registermousehandler(WM_LBUTTONUP, count_release);
+    canvas_pattern::up_handler_calls = 0;
+    registermousehandler(WM_LBUTTONUP, canvas_pattern::up_handler);
     std::thread injector([&] {
         for (int i = 0; i < n; ++i) {
             bgi_inject_mouse(WM_LBUTTONDOWN, i % width, i / width);
@@ -54,7 +51,6 @@ TEST_F(TwoThreads, PollerGetsEveryEventInOrder) {
         if (p.press) presses.push_back(p.press_y * width + p.press_x);
         if (p.release) releases.push_back(p.y * width + p.x);
         if (p.key) keys.push_back(p.ch);
-        if (p.drag) registermousehandler(WM_LBUTTONUP, count_release);
     }
     injector.join();
     for (int i = 0; i < n; ++i) {
@@ -62,7 +58,7 @@ TEST_F(TwoThreads, PollerGetsEveryEventInOrder) {
         ASSERT_EQ(releases[i], i);
         ASSERT_EQ(keys[i], i % 128);
     }
-    EXPECT_EQ(g_releases_handled.load(), n);
+    EXPECT_EQ(canvas_pattern::up_handler_calls.load(), n);
 }
 
 // A program blocked in getch, or polling empty queues, sees what another thread brings.

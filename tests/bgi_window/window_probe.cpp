@@ -1,0 +1,22 @@
+// window_probe.cpp: a real-window program for the display tests and the idle measurement.
+// Opens a 200 x 150 window titled argv[1] as the canvas does, fills it, prints "ready",
+// then waits for presses on the press queue and prints each as
+// "press X Y OUTER_W OUTER_H". It ends only when its window is closed.
+#include <cstdio>
+
+#include "../bgi_input/canvas_pattern.h"
+
+int main(int argc, char** argv) {
+    canvas_pattern::open_window(200, 150, argc > 1 ? argv[1] : "window_probe");
+    setbkcolor(COLOR(0, 128, 255));
+    cleardevice();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        if (!ismouseclick(WM_LBUTTONDOWN)) continue;
+        int x, y;
+        getmouseclick(WM_LBUTTONDOWN, x, y);
+        std::printf("press %d %d %d %d\n", x, y, getwindowwidth(), getwindowheight());
+        std::fflush(stdout);
+    }
+}

@@ -1,0 +1,213 @@
+// window_test.cpp: the real SDL window under an X server (Xvfb in scripts/test.sh). Each
+// test starts window_probe, finds its window with xdotool, and clicks, resizes, reads
+// the screen back or asks the window to close; the probe reports the presses it takes from the queue.
+// NoDisplay runs the probe where no display can be opened.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+// A generous bound for anything to happen, so a broken build fails instead of hanging.
+constexpr int kPatienceMs = 20000;
+
+std::string shell(const std::string& cmd) {
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+// The probe as a child process: its standard output through a pipe, its standard error
+// into a file.
+class Probe {
+public:
+    Probe(const std::string& title, const std::string& env) {
+        err_path_ = "/tmp/bgi_window_probe_err_" + std::to_string(getpid()) + "_" + title;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(fds[1], 1);
+            close(fds[0]);
+            close(fds[1]);
+            std::string cmd = "exec env -u WAYLAND_DISPLAY " + env + " " + WINDOW_PROBE + " '" +
+                              title + "' 2>'" + err_path_ + "'";
+            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        out_ = fds[0];
+    }
+    ~Probe() {
+        if (pid_ > 0 && status_ < 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) close(out_);
+        std::remove(err_path_.c_str());
+    }
+
+    // The next line of output, or "" when none comes (closed, or no patience left).
+    std::string line() {
+        std::string s;
+        for (char c; s.empty() || s.back() != '\n';) {
+            pollfd p{out_, POLLIN, 0};
+            if (poll(&p, 1, kPatienceMs) <= 0 || read(out_, &c, 1) != 1) return "";
+            s += c;
+        }
+        s.pop_back();
+        return s;
+    }
+
+    // The exit status, or -1 if the probe does not end (it is then killed).
+    int exit_status() {
+        for (int waited = 0; status_ < 0 && waited < kPatienceMs; waited += 10) {
+            int raw = 0;
+            if (waitpid(pid_, &raw, WNOHANG) == pid_) {
+                status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return status_;
+    }
+
+    std::string error_output() {
+        std::ifstream in(err_path_);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int status_ = -1;
+    std::string err_path_;
+};
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run under Xvfb";
+        title_ = "bgi-probe-" + std::to_string(getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        probe_ = std::make_unique<Probe>(title_, "");
+        ASSERT_EQ(probe_->line(), "ready") << probe_->error_output();
+        id_ = shell("timeout 20 xdotool search --sync --onlyvisible --name '^" + title_ + "$'");
+        ASSERT_FALSE(id_.empty()) << "the window did not appear";
+    }
+
+    // Clicks at window point (x, y) with the real pointer.
+    void click(int x, int y) {
+        shell("xdotool mousemove --window " + id_ + " " + std::to_string(x) + " " +
+              std::to_string(y) + " click 1");
+    }
+    void resize(int w, int h) {
+        shell("xdotool windowsize --sync " + id_ + " " + std::to_string(w) + " " +
+              std::to_string(h));
+    }
+    // The screen's colour at window point (x, y) as "r,g,b", once it shows want (or
+    // whatever it shows when patience runs out).
+    std::string colour_at(int x, int y, const std::string& want) {
+        std::string got;
+        for (int waited = 0; waited < kPatienceMs; waited += 50) {
+            got = shell("import -window " + id_ + " -crop 1x1+" + std::to_string(x) + "+" +
+                        std::to_string(y) + " -depth 8 txt:- | sed -n 2p | "
+                                                "sed -E 's/^[^(]*\\(([0-9]+),([0-9]+),([0-9]+).*/\\1,\\2,\\3/'");
+            if (got == want) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return got;
+    }
+
+    std::string title_, id_;
+    std::unique_ptr<Probe> probe_;
+};
+
+const std::string kBlue = "0,128,255", kBlack = "0,0,0";
+
+TEST_F(RealWindow, ShowsPageZeroAndQueuesTheClickedPixel) {
+    EXPECT_EQ(colour_at(10, 10, kBlue), kBlue);
+    EXPECT_EQ(colour_at(199, 149, kBlue), kBlue);
+    // Quick clicks one after another: every press is queued.
+    const int points[][2] = {{50, 60}, {0, 0}, {199, 149}, {123, 7}, {1, 148},
+                             {198, 1}, {100, 75}, {100, 76}, {101, 75}, {7, 123}};
+    for (const auto& p : points) {
+        click(p[0], p[1]);
+        EXPECT_EQ(probe_->line(), "press " + std::to_string(p[0]) + " " + std::to_string(p[1]) +
+                                      " 200 150");
+    }
+}
+
+// After a resize the picture is scaled with its aspect kept and centred; clicks map back
+// to the same drawing-area pixel, clicks on the bars are no clicks, and the outer size is
+// the new one.
+struct ResizeCase {
+    int w, h;           // new outer size
+    int bar_x, bar_y;   // a point on a bar (ignored), or -1
+    int x, y;           // a window point on the picture
+    int px, py;         // the drawing-area pixel under it
+};
+
+const ResizeCase kResizeCases[] = {
+    {400, 450, 100, 20, 100, 155, 50, 40},     // scale 2, bars above and below (75 px)
+    {600, 150, 100, 75, 250, 30, 50, 30},      // scale 1, bars left and right (200 px)
+    {300, 300, 150, 10, 150, 187, 100, 100},   // scale 1.5, picture 300 x 225 at y 37
+    {100, 75, -1, -1, 99, 74, 198, 148},       // scale 0.5, no bars
+    {200, 150, -1, -1, 50, 60, 50, 60},        // back to the drawing-area size
+};
+
+TEST_F(RealWindow, ResizedWindowMapsClicksBack) {
+    for (const ResizeCase& c : kResizeCases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        resize(c.w, c.h);
+        if (c.bar_x >= 0) {
+            EXPECT_EQ(colour_at(c.bar_x, c.bar_y, kBlack), kBlack);
+            click(c.bar_x, c.bar_y);
+        }
+        EXPECT_EQ(colour_at(c.x, c.y, kBlue), kBlue);
+        click(c.x, c.y);
+        EXPECT_EQ(probe_->line(), "press " + std::to_string(c.px) + " " + std::to_string(c.py) +
+                                      " " + std::to_string(c.w) + " " + std::to_string(c.h));
+    }
+}
+
+TEST_F(RealWindow, CloseRequestEndsTheProgramWithZero) {
+    shell(std::string(X_CLOSE_REQUEST) + " " + id_);
+    EXPECT_EQ(probe_->exit_status(), 0);
+    EXPECT_EQ(probe_->line(), "") << "nothing after the close";
+    EXPECT_EQ(probe_->error_output(), "");
+}
+
+// With no display the program says so in one line on standard error and ends with 1.
+TEST(NoDisplay, OneLineAndStatusOne) {
+    const char* envs[] = {"DISPLAY=:99", "-u DISPLAY"};
+    for (const char* env : envs) {
+        SCOPED_TRACE(env);
+        Probe probe("no-display", env);
+        EXPECT_EQ(probe.line(), "") << "the program must not run on";
+        EXPECT_EQ(probe.exit_status(), 1);
+        std::string err = probe.error_output();
+        EXPECT_EQ(err.rfind("bgi: no display could be opened", 0), 0u) << err;
+        EXPECT_NE(err.find("Xvfb"), std::string::npos) << err;
+        EXPECT_NE(err.find("BGI_HEADLESS=1"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}
+
+}  // namespace
