@@ -64,5 +64,8 @@ protected:
 
 private:
     friend class Composite;
+    // Takes s out of the canvas registry without a repaint; true when it was there.
+    static bool leaveRegistry(Sprite* s);
+
     Composite* owner_ = nullptr;  // the composite this sprite is a part of, if any
 };

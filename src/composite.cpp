@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "canvas.h"
-
 Composite::Composite(double x, double y, Composite* owner) : Sprite(x, y, owner) {}
 
 Composite::~Composite() {
@@ -21,9 +19,7 @@ void Composite::addPart(Sprite* p) {
     for (Sprite* up = this; up; up = up->owner_)
         if (up == p) return;
     if (p->owner_) p->owner_->removePart(p);
-    auto& registry = canvas::s_sprite;
-    auto entry = std::find(registry.begin(), registry.end(), p);
-    if (entry != registry.end()) registry.erase(entry);
+    leaveRegistry(p);
     p->owner_ = this;
     parts.push_back(p);
 }

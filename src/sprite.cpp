@@ -48,18 +48,23 @@ Sprite::Sprite(const Sprite& other)
 Sprite& Sprite::operator=(const Sprite& other) {
     hide();
     // The registry is ordered by z-index: take this sprite out while its key changes.
-    auto& registry = canvas::s_sprite;
-    auto entry = std::find(registry.begin(), registry.end(), this);
-    const bool registered = entry != registry.end();
-    if (registered) registry.erase(entry);
+    const bool registered = leaveRegistry(this);
     z_index = other.z_index;
     pose = other.pose;
     visible = other.visible;
     color = other.color;
     fill = other.fill;
     penIsDown = other.penIsDown;
-    if (registered) registry.insert(this);
+    if (registered) canvas::addSprite(this);
     return *this;
+}
+
+bool Sprite::leaveRegistry(Sprite* s) {
+    auto& registry = canvas::s_sprite;
+    auto entry = std::find(registry.begin(), registry.end(), s);
+    if (entry == registry.end()) return false;
+    registry.erase(entry);
+    return true;
 }
 
 // Leaves the composite first, so that the repaint of removeSprite never reaches this
