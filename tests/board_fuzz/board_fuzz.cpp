@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -34,17 +33,20 @@ void ExpectSoundPair(int puzzle[][9], int solution[][9], int fixed[][9]) {
   }
 }
 
-// In memory where possible: the loader opens files by name, and a disk makes fuzzing slow.
-std::string ScratchFile(const char* kind) {
-  static const std::string base = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
-                                  "/board_fuzz." + std::to_string(getpid()) + "-";
-  static const bool cleanup = std::atexit([] {
-    std::remove((base + "puzzle").c_str());
-    std::remove((base + "solved").c_str());
-  }) == 0;
-  (void)cleanup;
-  return base + kind;
-}
+// In memory where possible, since the loader opens files by name and a disk makes
+// fuzzing slow; removed when the run ends.
+struct ScratchFiles {
+  std::string puzzle, solution;
+  ScratchFiles() {
+    const std::string base = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                             "/board_fuzz." + std::to_string(getpid()) + "-";
+    puzzle = base + "puzzle", solution = base + "solved";
+  }
+  ~ScratchFiles() {
+    std::remove(puzzle.c_str());
+    std::remove(solution.c_str());
+  }
+};
 
 }  // namespace
 
@@ -54,16 +56,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t* solution = bar ? bar + 1 : data;
   const size_t solutionSize = bar ? size - puzzleSize - 1 : size;
 
-  static const std::string puzzleFile = ScratchFile("puzzle"), solutionFile = ScratchFile("solved");
+  static const ScratchFiles files;
+  const std::string& puzzleFile = files.puzzle;
+  const std::string& solutionFile = files.solution;
   WriteFile(puzzleFile, data, puzzleSize);
   WriteFile(solutionFile, solution, solutionSize);
 
   int puzzle[9][9] = {}, solved[9][9] = {}, fixed[9][9] = {};
   const std::string error = ReadPuzzlePair(puzzleFile, solutionFile, puzzle, solved, fixed);
+  const bool namesAFile = error.rfind(puzzleFile, 0) == 0 || error.rfind(solutionFile, 0) == 0;
   if (error.empty()) {
     ExpectSoundPair(puzzle, solved, fixed);
-  } else if (error.find('\n') != std::string::npos || error.rfind(puzzleFile, 0) != 0 &&
-                                                          error.rfind(solutionFile, 0) != 0) {
+  } else if (error.find('\n') != std::string::npos || !namesAFile) {
     __builtin_trap();  // one line, naming the file
   }
   if (fpin != nullptr) __builtin_trap();  // closed after every load
