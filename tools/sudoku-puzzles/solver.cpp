@@ -2,10 +2,10 @@
 // propagates to a fixed point: a placement removes its digit from the 20 peers (a peer left
 // with one candidate is queued as a naked single, with none is a contradiction), then every
 // house is scanned for digits that fit only one cell (hidden singles) or nowhere (a
-// contradiction), and when that finds nothing, for locked candidates, which are cheap and
-// prune the search of the hardest grids by about half. Only then does it branch, on a cell
-// with the fewest candidates, trying each on a copy of the state. It stops as soon as it
-// has found `limit` solutions.
+// contradiction), and when that finds nothing, for locked candidates, which cost little and
+// cut the branching on hard grids. Only then does it branch, on a cell with the fewest
+// candidates, trying each on a copy of the state. It stops as soon as it has found `limit`
+// solutions.
 #include "solver.h"
 
 namespace {
