@@ -1,8 +1,11 @@
 // scene_bench: what a repaint costs. A repaint copies the background page to the compose
 // page and the compose page to the visible page through one buffer: four full-page copies,
 // which plain memcpy calls of the same bytes measure as the floor. On top of that come the
-// sprites: a scene like the game screen, and growing numbers of rectangles.
+// sprites: a scene like the game screen, growing numbers of rectangles, and many texts or
+// long lines, to tell what one sprite of each kind costs.
 // Prints each result as a ratio to the floor measured in the same run. Headless.
+// On a busy machine: --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+// gives medians of interleaved runs.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -73,13 +76,23 @@ void buildGameScreen(Scene& s) {
     canvas::endFrame();
 }
 
-// n outlined 20 x 20 rectangles spread over the page.
-void buildRectangles(Scene& s, int n) {
+// n sprites of one kind spread over the page: outlined 20 x 20 rectangles, one-digit
+// texts, or lines 360 pixels long of thickness 2, alternately across and down.
+enum Kind { kRectangles, kTexts, kLines };
+
+void buildMany(Scene& s, Kind kind, int n) {
     canvas::beginFrame();
     for (int i = 0; i < n; ++i) {
         double x = 15 + (i * 37) % (kWidth - 30);
         double y = 15 + (i * 53) % (kHeight - 30);
-        s.rectangles.push_back(std::make_unique<Rectangle>(x, y, 20, 20));
+        if (kind == kRectangles)
+            s.rectangles.push_back(std::make_unique<Rectangle>(x, y, 20, 20));
+        else if (kind == kTexts)
+            s.texts.push_back(std::make_unique<Text>(x, y, static_cast<double>(i % 10)));
+        else if (i % 2)
+            s.lines.push_back(std::make_unique<Line>(20, y, 380, y));
+        else
+            s.lines.push_back(std::make_unique<Line>(x, 20, x, 380));
     }
     canvas::endFrame();
 }
@@ -112,25 +125,30 @@ void BM_RepaintGameScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintGameScreen);
 
-void BM_RepaintRectangles(benchmark::State& state) {
+void BM_RepaintMany(benchmark::State& state, Kind kind) {
     Scene scene;
-    buildRectangles(scene, static_cast<int>(state.range(0)));
+    buildMany(scene, kind, static_cast<int>(state.range(0)));
     for (auto _ : state) canvas::repaint();
-    state.counters["sprites"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_RepaintRectangles)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(BM_RepaintMany, Rectangles, kRectangles)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(BM_RepaintMany, Texts, kTexts)->Arg(1000);
+BENCHMARK_CAPTURE(BM_RepaintMany, Lines, kLines)->Arg(100);
 
 // ---- Ratios ----------------------------------------------------------------------------
 
-// Keeps each run's processor time per iteration (steadier than wall time on a shared machine), to print the ratios once all have run.
+// Keeps each run's processor time per iteration (steadier than wall time on a shared
+// machine), to print the ratios once all have run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // With repetitions, the median of each benchmark is kept (it is reported last).
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                nanoseconds[r.benchmark_name()] = r.GetAdjustedCPUTime() *
-                                                  1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        for (const Run& r : runs) {
+            bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Iteration || median)
+                nanoseconds[r.run_name.str()] = r.GetAdjustedCPUTime() * 1e9 /
+                                                benchmark::GetTimeUnitMultiplier(r.time_unit);
+        }
     }
 
     void printRatios() const {
@@ -138,17 +156,25 @@ public:
         if (floor == nanoseconds.end()) return;
         std::printf("\nRatio to the floor (four full-page memcpy, %.1f us):\n", floor->second / 1e3);
         for (const auto& [name, ns] : nanoseconds)
-            std::printf("  %-28s %8.2f x\n", name.c_str(), ns / floor->second);
-        auto small = nanoseconds.find("BM_RepaintRectangles/100");
-        auto large = nanoseconds.find("BM_RepaintRectangles/10000");
-        if (small != nanoseconds.end() && large != nanoseconds.end()) {
-            double perSprite = (large->second - small->second) / 9900;
-            std::printf("One outlined rectangle: %.0f ns, %.5f x the floor\n", perSprite,
-                        perSprite / floor->second);
-        }
+            std::printf("  %-34s %8.2f x\n", name.c_str(), ns / floor->second);
+        std::printf("What one sprite adds to a repaint:\n");
+        perSprite("BM_RepaintMany/Rectangles/100", "BM_RepaintMany/Rectangles/10000", 9900,
+                  "outlined rectangle", floor->second);
+        perSprite("BM_RepaintEmpty", "BM_RepaintMany/Texts/1000", 1000, "one-digit text",
+                  floor->second);
+        perSprite("BM_RepaintEmpty", "BM_RepaintMany/Lines/100", 100, "line 360 x 2",
+                  floor->second);
     }
 
 private:
+    void perSprite(const char* fewer, const char* more, int added, const char* what,
+                   double floor) const {
+        auto a = nanoseconds.find(fewer), b = nanoseconds.find(more);
+        if (a == nanoseconds.end() || b == nanoseconds.end()) return;
+        double ns = (b->second - a->second) / added;
+        std::printf("  %-20s %7.0f ns, %.5f x the floor\n", what, ns, ns / floor);
+    }
+
     std::map<std::string, double> nanoseconds;
 };
 
