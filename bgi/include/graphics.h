@@ -118,7 +118,8 @@ bool writepagepng(int page, const char* filename);
 // cleared), so a poll that checks presses before releases takes such a click whole.
 //
 // Polling is cheap: an answer that finds its queue empty, other than the first one after
-// something was taken, sleeps until any event arrives or about 1 ms passes.
+// something was taken, sleeps until any event arrives or about 1 ms passes (10 ms after
+// a second or so of idleness).
 //
 // The wait rule: the program waits for input when 200 answers in a row (ismouseclick,
 // getmouseclick or kbhit) found the asked queue empty with nothing taken in between

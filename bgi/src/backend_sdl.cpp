@@ -130,8 +130,10 @@ private:
         loop(sdl);
     }
 
-    // Sleeps in SDL until an event comes or a frame's time has passed, then shows page 0
-    // if it changed: at most one present a frame, none while nothing changes.
+    // Sleeps in SDL until an event comes or it is time to look at page 0 again, then
+    // shows page 0 if it changed: at most one present a frame, none while nothing changes.
+    // Page 0 is looked at every frame while things happen (input, drawing), and every
+    // kQuietCheckMs once nothing has for kQuietAfterMs, which keeps an idle window cheap.
     void loop(Sdl& sdl) {
         SDL_DisplayMode mode;
         int hz = 60;
@@ -141,15 +143,21 @@ private:
         std::uint64_t shown = 0;
         bool stale = true;  // a resize or exposure needs a present even with no change
         Uint32 last_present = SDL_GetTicks() - frame_ms;
+        Uint32 last_activity = SDL_GetTicks();
         bool holding = false;  // a quick click's release waits for its press to be taken
         while (!stop_) {
+            Uint32 timeout = holding ? 1
+                             : SDL_GetTicks() - last_activity < kQuietAfterMs ? frame_ms
+                                                                             : kQuietCheckMs;
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, holding ? 1 : static_cast<int>(frame_ms))) {
+            if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout))) {
                 do stale |= handle(sdl, e);
                 while (SDL_PollEvent(&e));
+                last_activity = SDL_GetTicks();
             }
             holding = input().release_held_for(kMaxHold);
             std::uint64_t version = visible_version().load(std::memory_order_acquire);
+            if (version != shown) last_activity = SDL_GetTicks();
             if ((version == shown && !stale) || SDL_GetTicks() - last_present < frame_ms)
                 continue;
             present(sdl);
@@ -245,6 +253,8 @@ private:
     std::atomic<int> outer_w_{0}, outer_h_{0};
     // Longest a release waits for its press to be taken, for programs that read none.
     static constexpr std::chrono::milliseconds kMaxHold{50};
+    static constexpr Uint32 kQuietAfterMs = 1000;
+    static constexpr Uint32 kQuietCheckMs = 50;
     bool close_ends_program_ = true;
     std::chrono::steady_clock::time_point start_;
 };

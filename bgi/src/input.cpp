@@ -12,9 +12,13 @@
 namespace bgi {
 
 namespace {
-// How long an idle poll sleeps when nothing is queued. A push wakes it at once, so this
-// bounds only the cost of polling, not the delay before an event is seen.
+// How long an idle poll sleeps when nothing is queued: about a millisecond, and ten
+// once the program has been idle for a second or so. A push wakes it at once, so this
+// bounds the cost of polling (a thousand wakeups a second cost about 2% of a core), not
+// the delay before an event is seen.
 constexpr auto kIdleSleep = std::chrono::milliseconds(1);
+constexpr auto kLongIdleSleep = std::chrono::milliseconds(10);
+constexpr int kLongIdleAnswers = 1000;
 // getch sleeps longer between checks: nothing but a key can end its wait.
 constexpr auto kKeySleep = std::chrono::milliseconds(50);
 }  // namespace
@@ -31,7 +35,7 @@ void InputQueues::reset(WaitHook* hook) {
     held_ = Held{};
     due_.clear();
     last_x_ = last_y_ = 0;
-    empty_answers_ = 0;
+    empty_answers_ = idle_answers_ = 0;
     hook_ = hook;
 }
 
@@ -157,7 +161,7 @@ bool InputQueues::take_mouse(int kind, int& x, int& y) {
     y = k->events.front().second;
     k->events.pop_front();
     if (kind == WM_LBUTTONDOWN) queue_held();
-    empty_answers_ = 0;
+    took();
     return true;
 }
 
@@ -167,7 +171,7 @@ void InputQueues::drop_mouse(int kind) {
     if (!k || k->events.empty()) return;
     k->events.pop_front();
     if (kind == WM_LBUTTONDOWN) queue_held();
-    empty_answers_ = 0;
+    took();
 }
 
 int InputQueues::last_x() {
@@ -200,14 +204,17 @@ int InputQueues::take_key() {
     }
     int key = keys_.front();
     keys_.pop_front();
-    empty_answers_ = 0;
+    took();
     return key;
 }
 
 // ---- The idle answer -------------------------------------------------------------------
+
+void InputQueues::took() { empty_answers_ = idle_answers_ = 0; }
+
 // The first empty answer after a take does not sleep: a poll that has just taken a click
 // finds the key queue empty and should return the click at once. Later ones sleep until
-// any event arrives or kIdleSleep passes, so a program polling in a tight loop costs
+// any event arrives or the idle sleep passes, so a program polling in a tight loop costs
 // almost nothing. Every empty answer counts towards a wait; a take resets the count.
 
 template <class Ready>
@@ -215,9 +222,11 @@ void InputQueues::idle_answer(std::unique_lock<std::mutex>& lock, Ready ready) {
     if (!hook_) return;
     if (empty_answers_ > 0 && hook_->idle_blocks()) {
         const unsigned long seen = pushes_;
-        arrived_.wait_for(lock, kIdleSleep, [&] { return pushes_ != seen; });
+        const auto sleep = idle_answers_ < kLongIdleAnswers ? kIdleSleep : kLongIdleSleep;
+        arrived_.wait_for(lock, sleep, [&] { return pushes_ != seen; });
         if (ready()) return;
     }
+    if (idle_answers_ < kLongIdleAnswers) ++idle_answers_;
     if (++empty_answers_ < kWaitAnswers) return;
     empty_answers_ = 0;
     WaitHook* hook = hook_;

@@ -77,7 +77,8 @@ private:
     // it, and tell the hook when the count makes a wait. Returns with the lock held.
     template <class Ready>
     void idle_answer(std::unique_lock<std::mutex>& lock, Ready ready);
-    void queue_held();     // with the lock held
+    void took();              // something was taken: the program is not idle
+    void queue_held();        // with the lock held
     void run_due_handlers();  // without it
 
     std::mutex mutex_;
@@ -87,7 +88,8 @@ private:
     int last_x_ = 0;
     int last_y_ = 0;
     unsigned long pushes_ = 0;  // bumped by every push, so a sleeper sees any arrival
-    int empty_answers_ = 0;
+    int empty_answers_ = 0;  // towards the next wait
+    int idle_answers_ = 0;   // since the last take, up to kLongIdleAnswers
     WaitHook* hook_ = nullptr;
     struct Held {
         bool on = false;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -59,6 +60,49 @@ TEST_F(TwoThreads, PollerGetsEveryEventInOrder) {
         ASSERT_EQ(keys[i], i % 128);
     }
     EXPECT_EQ(canvas_pattern::up_handler_calls.load(), n);
+}
+
+// Quick clicks as the SDL window thread delivers them (the release right behind its
+// press, through the quick-click guard), each once the program waits for it: every one
+// reaches the canvas's getClick whole, none is dropped as stale. The hook here counts the
+// program's waits without sleeping, so the window thread knows when the program waits.
+struct CountingHook : bgi::WaitHook {
+    std::atomic<int> waits{0};
+    bool idle_blocks() override { return false; }
+    void on_wait() override { ++waits; }
+};
+
+TEST_F(TwoThreads, QuickClicksFromTheWindowThreadAllReachGetClick) {
+    CountingHook counting;
+    bgi::input().reset(&counting);
+    for (int kind : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}) setmousequeuestatus(kind);
+    const int n = 200;
+    std::atomic<int> got{0};
+    std::thread window_thread([&] {
+        for (int i = 0; i < n; ++i) {
+            const int waits = counting.waits;
+            while (counting.waits == waits) std::this_thread::yield();
+            bgi::input().push_mouse(WM_LBUTTONDOWN, i, i + 1);
+            bgi::input().push_release_held(i, i + 1);
+            // As the window thread's loop does, until the program has the click. A lost
+            // click would leave the program waiting for ever: after a long while a marker
+            // click (y -1) ends its wait and fails the test.
+            const auto since = std::chrono::steady_clock::now();
+            for (bool marked = false; got <= i; std::this_thread::yield()) {
+                bgi::input().release_held_for(std::chrono::milliseconds(50));
+                if (!marked && std::chrono::steady_clock::now() - since > std::chrono::seconds(20)) {
+                    bgi::input().push_mouse(WM_LBUTTONDOWN, 0, -1);
+                    marked = true;
+                }
+            }
+        }
+    });
+    for (int i = 0; i < n; ++i) {
+        int code = canvas_pattern::get_click();
+        ASSERT_EQ(code, (i << 16) + i + 1) << "click " << i;
+        ++got;
+    }
+    window_thread.join();
 }
 
 // A program blocked in getch, or polling empty queues, sees what another thread brings.

@@ -1,8 +1,10 @@
 // window_probe.cpp: a real-window program for the display tests and the idle measurement.
 // Opens a 200 x 150 window titled argv[1] as the canvas does, fills it, prints "ready",
 // then waits for presses on the press queue and prints each as
-// "press X Y OUTER_W OUTER_H". It ends only when its window is closed.
+// "press X Y OUTER_W OUTER_H". With a second argument "getclick" it waits as the canvas's
+// getClick does instead and prints "click X Y". It ends only when its window is closed.
 #include <cstdio>
+#include <cstring>
 
 #include "../bgi_input/canvas_pattern.h"
 
@@ -12,6 +14,11 @@ int main(int argc, char** argv) {
     cleardevice();
     std::printf("ready\n");
     std::fflush(stdout);
+    while (argc > 2 && !std::strcmp(argv[2], "getclick")) {
+        int code = canvas_pattern::get_click();
+        std::printf("click %d %d\n", code / 65536, code % 65536);
+        std::fflush(stdout);
+    }
     for (;;) {
         if (!ismouseclick(WM_LBUTTONDOWN)) continue;
         int x, y;
