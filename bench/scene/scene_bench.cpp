@@ -154,7 +154,8 @@ public:
     void printRatios() const {
         auto floor = nanoseconds.find("BM_MemcpyFloor");
         if (floor == nanoseconds.end()) return;
-        std::printf("\nRatio to the floor (four full-page memcpy, %.1f us):\n", floor->second / 1e3);
+        std::printf("\nRatio to the floor (four full-page memcpy, %.1f us):\n",
+                    floor->second / 1e3);
         for (const auto& [name, ns] : nanoseconds)
             std::printf("  %-34s %8.2f x\n", name.c_str(), ns / floor->second);
         std::printf("What one sprite adds to a repaint:\n");

@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { Polygon p(10, 10, kTriangle, 3); return visiblePage(); },
                  [] { polygon({{10, 10}, {20, 10}, {10, 20}}); }, false},
         DrawCase{"rectangleTurnedAboutItsCentre",
-                 [] { Rectangle r(100, 80, 40, 20); r.rotate(kPi / 2, true); return visiblePage(); },
+                 [] {
+                     Rectangle r(100, 80, 40, 20);
+                     r.rotate(kPi / 2, true);
+                     return visiblePage();
+                 },
                  [] { polygon({{110, 60}, {90, 60}, {90, 100}, {110, 100}}); }, false},
         DrawCase{"rectangleScaledAboutItsCentre",
                  [] { Rectangle r(100, 80, 20, 10); r.scale(2, true); return visiblePage(); },

@@ -104,10 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
         RepaintCase{"rotateQuiet", [](OpenSprite& s) { s.rotate(1, false); }, 0},
         RepaintCase{"rotate", [](OpenSprite& s) { s.rotate(1, true); }, 1},
         RepaintCase{"leftRight", [](OpenSprite& s) { s.left(10, true); s.right(10, false); }, 1},
-        RepaintCase{"scaleAndSetScale", [](OpenSprite& s) { s.scale(2, true); s.setScale(1, true); }, 2},
+        RepaintCase{"scaleAndSetScale",
+                    [](OpenSprite& s) { s.scale(2, true); s.setScale(1, true); }, 2},
         RepaintCase{"moveQuiet", [](OpenSprite& s) { s.move(5, 5, false); }, 0},
         RepaintCase{"moveTo", [](OpenSprite& s) { s.moveTo(5, 5, true); }, 1},
-        RepaintCase{"moveQuietPenDown", [](OpenSprite& s) { s.penDown(true); s.move(5, 5, false); }, 2},
+        RepaintCase{"moveQuietPenDown",
+                    [](OpenSprite& s) { s.penDown(true); s.move(5, 5, false); }, 2},
         RepaintCase{"movePenDown", [](OpenSprite& s) { s.penDown(true); s.move(5, 5, true); }, 3},
         RepaintCase{"forward", [](OpenSprite& s) { s.forward(10); }, 1},
         RepaintCase{"forwardPenDown", [](OpenSprite& s) { s.penUp(false); s.forward(10); }, 3},
@@ -119,8 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         RepaintCase{"reset", [](OpenSprite& s) { s.reset(1, 2, nullptr); }, 1},
         RepaintCase{"imprintQuiet", [](OpenSprite& s) { s.imprint(false); }, 0},
         RepaintCase{"imprint", [](OpenSprite& s) { s.imprint(true); }, 1},
-        RepaintCase{"assign", [](OpenSprite& s) { s = OpenSprite(s); }, 2},  // hide + temporary's end
-        RepaintCase{"plainConstruction", [](OpenSprite&) { OpenSprite other(1, 1); other.penDown(true); }, 1},
+        // hide, then the temporary copy's destruction
+        RepaintCase{"assign", [](OpenSprite& s) { s = OpenSprite(s); }, 2},
+        RepaintCase{"plainConstruction",
+                    [](OpenSprite&) { OpenSprite other(1, 1); other.penDown(true); }, 1},
         RepaintCase{"rectangle", [](OpenSprite&) { Rectangle r(10, 10, 4, 4); }, 3 + 1},
         RepaintCase{"emptyRectangle", [](OpenSprite&) { Rectangle r; }, 3 + 1},
         RepaintCase{"polygon", [](OpenSprite&) { Polygon p; }, 2 + 1},
@@ -234,7 +238,8 @@ TEST_F(SpriteTest, PenDownMovesLeaveABlackTrailOnTheBackground) {
     turtle.moveTo(150, 100, true);
     canvas::repaint();
     Page page = visiblePage();
-    for (int x : {20, 70, 120}) EXPECT_EQ(pixelOf(page, x, 40), static_cast<unsigned long>(BLACK)) << x;
+    for (int x : {20, 70, 120})
+        EXPECT_EQ(pixelOf(page, x, 40), static_cast<unsigned long>(BLACK)) << x;
     EXPECT_EQ(pixelOf(page, 70, 45), static_cast<unsigned long>(WHITE));
     EXPECT_EQ(pixelOf(page, 135, 70), static_cast<unsigned long>(WHITE));  // pen was up
     Page reference = drawnDirectly([] { canvas::drawLine({20, 40}, {120, 40}, BLACK, 2); });
