@@ -88,41 +88,40 @@ TEST_F(Polygons, FillpolyFillsByEvenOddAndOutlinesInTheDrawingColour) {
     }
 }
 
-// Axis-aligned rectangles drawn with a square solid pen take a fast path; the general
-// path draws the same rectangle as four lines, or as a polygon with a point mid-edge.
+// Axis-aligned rectangles drawn with a square solid pen take a fast path. The general
+// path draws the same outline as four lines, and the same fill from the polygon given
+// with its first point repeated. Near-rectangles and round pens must not take the fast path.
 TEST_F(Polygons, RectangleFastPathEqualsTheGeneralPath) {
-    const struct {
-        int x0, y0, x1, y1;
-    } boxes[] = {{130, 388, 230, 412}, {230, 412, 130, 388}, {10, 10, 11, 11}, {10, 10, 12, 13},
-                 {-5, -7, 50, 40},     {380, 600, 450, 700}, {-100, 100, 500, 101},
-                 {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {INT_MIN, 5, 100, INT_MAX}};
-    for (const auto& b : boxes) {
-        for (int t = 1; t <= 3; ++t) {
-            for (bool down_first : {false, true}) {
-                SCOPED_TRACE(testing::Message() << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1
-                                                << " t" << t << (down_first ? " down first" : ""));
-                setlinestyle(SOLID_LINE, 1, t);
-                const Poly box = down_first ? Poly{b.x0, b.y0, b.x0, b.y1, b.x1, b.y1, b.x1, b.y0}
-                                            : Poly{b.x0, b.y0, b.x1, b.y0, b.x1, b.y1, b.x0, b.y1};
-                const Poly ring = closed(box);
-                cleardevice();
-                drawpoly(5, ring.data());
-                const std::vector<bgi::Pixel> fast = pixels(0);
-                cleardevice();
-                for (int i = 0; i < 4; ++i) line(ring[2 * i], ring[2 * i + 1], ring[2 * i + 2], ring[2 * i + 3]);
-                ASSERT_EQ(pixels(0), fast) << "outline";
+    const Poly quads[] = {
+        {130, 388, 230, 388, 230, 412, 130, 412}, {130, 388, 130, 412, 230, 412, 230, 388},
+        {230, 412, 130, 412, 130, 388, 230, 388}, {10, 10, 11, 10, 11, 11, 10, 11},
+        {10, 10, 12, 10, 12, 13, 10, 13},         {-5, -7, 50, -7, 50, 40, -5, 40},
+        {380, 600, 450, 600, 450, 700, 380, 700}, {-100, 100, 500, 100, 500, 101, -100, 101},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MAX},
+        {INT_MIN, 5, INT_MIN, INT_MAX, 100, INT_MAX, 100, 5},
+        // Not rectangles: one corner off, or edges that do not alternate.
+        {10, 10, 10, 50, 60, 50, 60, 30}, {10, 10, 60, 10, 60, 50, 30, 50},
+        {10, 10, 60, 10, 10, 10, 60, 10}, {10, 10, 60, 10, 60, 10, 10, 10},
+    };
+    for (const Poly& q : quads) {
+        for (int t = 1; t <= 5; ++t) {
+            SCOPED_TRACE(testing::Message() << q[0] << "," << q[1] << " " << q[4] << "," << q[5] << " t" << t);
+            setlinestyle(SOLID_LINE, 1, t);
+            const Poly ring = closed(q);
+            cleardevice();
+            drawpoly(5, ring.data());
+            const std::vector<bgi::Pixel> fast = pixels(0);
+            cleardevice();
+            for (int i = 0; i < 4; ++i) line(ring[2 * i], ring[2 * i + 1], ring[2 * i + 2], ring[2 * i + 3]);
+            ASSERT_EQ(pixels(0), fast) << "outline";
 
-                setfillstyle(SOLID_FILL, YELLOW);
-                cleardevice();
-                fillpoly(4, box.data());
-                const std::vector<bgi::Pixel> fast_fill = pixels(0);
-                // The same polygon with a fifth point halfway along its first edge.
-                Poly five = box;
-                five.insert(five.begin() + 2, {box[0] / 2 + box[2] / 2, box[1] / 2 + box[3] / 2});
-                cleardevice();
-                fillpoly(5, five.data());
-                ASSERT_EQ(pixels(0), fast_fill) << "fill";
-            }
+            setfillstyle(SOLID_FILL, YELLOW);
+            cleardevice();
+            fillpoly(4, q.data());
+            const std::vector<bgi::Pixel> fast_fill = pixels(0);
+            cleardevice();
+            fillpoly(5, ring.data());
+            ASSERT_EQ(pixels(0), fast_fill) << "fill";
         }
     }
 }
