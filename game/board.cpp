@@ -15,7 +15,7 @@ int solvedboard[9][9];
 int helpboard[9][9];
 FILE* fpin = nullptr;
 
-// --- Grids and houses -------------------------------------------------------------------
+// --- Grids and houses --------------------------------------------------------------------
 
 namespace {
 
@@ -38,7 +38,7 @@ std::string Cell(int i, int j) {
 
 void CopyGrid(int to[][9], const int from[][9]) { std::memcpy(to, from, sizeof(Grid)); }
 
-// --- Reading a file ---------------------------------------------------------------------
+// --- Reading a file ----------------------------------------------------------------------
 
 // A token as it stands in the file, cut short and with unprintable bytes shown as '?'.
 std::string Shown(const std::string& token) {
@@ -69,7 +69,8 @@ std::string ReadValues(FILE* in, int grid[][9], int lo, int hi) {
   int c = std::getc(in);
   for (int k = 0; k < 81; ++k) {
     for (; c != EOF && std::isspace(c); c = std::getc(in)) line += c == '\n';
-    if (c == EOF && std::ferror(in)) return std::string("cannot read (") + std::strerror(errno) + ")";
+    if (c == EOF && std::ferror(in))
+      return std::string("cannot read (") + std::strerror(errno) + ")";
     if (c == EOF) return "holds " + std::to_string(k) + " integers, 81 needed";
     std::string token;
     for (; c != EOF && !std::isspace(c); c = std::getc(in)) {
@@ -99,7 +100,7 @@ std::string Copyboard(int board[][9], FILE* fpin, int helpboard[][9]) {
   return error;
 }
 
-// --- Checking grids ---------------------------------------------------------------------
+// --- Checking grids ----------------------------------------------------------------------
 
 std::string Copysolvedboard(int solvedboard[][9], FILE* fpin) {
   std::string error = ReadValues(fpin, solvedboard, 1, 9);
@@ -132,7 +133,7 @@ std::string CheckGivens(const int puzzle[][9], const int solution[][9]) {
   return "";
 }
 
-// --- Loading a pair ---------------------------------------------------------------------
+// --- Loading a pair ----------------------------------------------------------------------
 
 std::string PuzzleFileName(Level level, int number, bool solution) {
   static const char* const names[] = {"Easy", "Medium", "Hard"};
@@ -186,7 +187,7 @@ bool LoadPuzzle(Level level, int number) {
   return false;
 }
 
-// --- The game's grid operations -----------------------------------------------------------
+// --- The game's grid operations ----------------------------------------------------------
 
 void Copysolution(int board[][9], int solvedboard[][9]) { CopyGrid(board, solvedboard); }
 

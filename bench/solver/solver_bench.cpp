@@ -17,7 +17,8 @@ constexpr int kPerLevel = 50;  // generated with seeds 1..50
 const std::vector<Cells>& Generated(Level level) {
   static std::vector<Cells> puzzles[3];
   if (puzzles[level].empty()) {
-    for (uint64_t seed = 1; seed <= kPerLevel; ++seed) puzzles[level].push_back(Generate(level, seed).puzzle);
+    for (uint64_t seed = 1; seed <= kPerLevel; ++seed)
+      puzzles[level].push_back(Generate(level, seed).puzzle);
   }
   return puzzles[level];
 }
@@ -26,7 +27,8 @@ std::vector<Cells> Classic() {
   std::vector<Cells> puzzles;
   for (const char* text : kClassicGrids) {
     Cells cells{};
-    for (int k = 0; k < 81; ++k) cells[k] = text[k] == '.' ? 0 : static_cast<uint8_t>(text[k] - '0');
+    for (int k = 0; k < 81; ++k)
+      cells[k] = text[k] == '.' ? 0 : static_cast<uint8_t>(text[k] - '0');
     puzzles.push_back(cells);
   }
   return puzzles;
@@ -44,7 +46,9 @@ void SolveAll(benchmark::State& state, const std::vector<Cells>& puzzles) {
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_Generated(benchmark::State& state) { SolveAll(state, Generated(static_cast<Level>(state.range(0)))); }
+void BM_Generated(benchmark::State& state) {
+  SolveAll(state, Generated(static_cast<Level>(state.range(0))));
+}
 BENCHMARK(BM_Generated)->ArgName("level")->DenseRange(Easy, Hard);
 
 void BM_ClassicHardest(benchmark::State& state) { SolveAll(state, Classic()); }

@@ -61,7 +61,7 @@ TEST(CheckingValidity, EmptyCellIsInvalidWhileAPeerIsEmpty) {
   EXPECT_TRUE(CheckingValidity(grid, 4, 4));  // every peer filled
   grid[0][0] = 0;                             // not a peer
   EXPECT_TRUE(CheckingValidity(grid, 4, 4));
-  grid[3][5] = 0;                             // a box peer
+  grid[3][5] = 0;  // a box peer
   EXPECT_FALSE(CheckingValidity(grid, 4, 4));
   EXPECT_FALSE(CheckingValidity(grid, 3, 5));
 }
@@ -88,7 +88,7 @@ TEST(Copysolution, CopiesEveryCellAndKeepsTheFixedFlags) {
   EXPECT_EQ(std::memcmp(fixed, fixedBefore, sizeof fixed), 0);
 }
 
-// --- LoadPuzzle ----------------------------------------------------------------------------
+// --- LoadPuzzle --------------------------------------------------------------------------
 
 // The solved grid's 81 numbers as tokens; a puzzle has holes where (i + 2 * j) % 3 == 0.
 std::vector<std::string> Tokens(bool puzzle) {
@@ -194,8 +194,10 @@ void PrintTo(const BadPair& c, std::ostream* os) { *os << c.what; }
 class LoadPuzzleRejects : public LoadPuzzleTest, public testing::WithParamInterface<BadPair> {};
 
 TEST_P(LoadPuzzleRejects, WithOneLineNamingTheFileAndTheFault) {
-  if (GetParam().puzzle == "/") ASSERT_EQ(mkdir("Easy2.txt", 0700), 0);
-  else if (GetParam().puzzle != "-") Write("Easy2.txt", GetParam().puzzle);
+  if (GetParam().puzzle == "/")
+    ASSERT_EQ(mkdir("Easy2.txt", 0700), 0);
+  else if (GetParam().puzzle != "-")
+    Write("Easy2.txt", GetParam().puzzle);
   if (GetParam().solution != "-") Write("Easy2solved.txt", GetParam().solution);
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LoadPuzzle(Easy, 2));
@@ -209,12 +211,14 @@ const std::string puzzle = Join(Tokens(true)), solution = Join(Tokens(false));
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadPuzzleRejects,
     testing::Values(
-        BadPair{"MissingPuzzle", "-", solution, "Easy2.txt: cannot open (No such file or directory)"},
+        BadPair{"MissingPuzzle", "-", solution,
+                "Easy2.txt: cannot open (No such file or directory)"},
         BadPair{"FolderAsPuzzle", "/", solution, "Easy2.txt: cannot read (Is a directory)"},
         BadPair{"MissingSolution", puzzle, "-",
                 "Easy2solved.txt: cannot open (No such file or directory)"},
         BadPair{"EmptyPuzzle", " \n", solution, "Easy2.txt: holds 0 integers, 81 needed"},
-        BadPair{"EightyNumbers", Without(true, 80), solution, "Easy2.txt: holds 80 integers, 81 needed"},
+        BadPair{"EightyNumbers", Without(true, 80), solution,
+                "Easy2.txt: holds 80 integers, 81 needed"},
         BadPair{"LetterTenth", With(true, 9, "x"), solution,
                 "Easy2.txt: line 2, number 10: \"x\" is not an integer"},
         BadPair{"DigitsThenLetters", With(true, 2, "12abc"), solution,
@@ -223,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Easy2.txt: line 3, number 21: \"99999999999\" is not an integer"},
         BadPair{"Unprintable", With(true, 0, "\x01\x02"), solution,
                 "Easy2.txt: line 1, number 1: \"??\" is not an integer"},
-        BadPair{"Twelve", With(true, 4, "12"), solution, "Easy2.txt: line 1, number 5: 12 is outside 0-9"},
+        BadPair{"Twelve", With(true, 4, "12"), solution,
+                "Easy2.txt: line 1, number 5: 12 is outside 0-9"},
         BadPair{"MinusThree", With(true, 40, "-3"), solution,
                 "Easy2.txt: line 5, number 41: -3 is outside 0-9"},
         BadPair{"SolutionZero", puzzle, With(false, 80, "0"),
@@ -233,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadPair{"SolutionBreaksARule", puzzle, With(false, 0, "9"),
                 "Easy2solved.txt: digit 9 repeats in cell [0][0] and cell [0][8]"},
         BadPair{"GivenDisagrees", With(true, 1, "5"), solution,
-                "Easy2.txt: given 5 in cell [0][1] disagrees with the solution's 2 in Easy2solved.txt"}),
+                "Easy2.txt: given 5 in cell [0][1] disagrees with the solution's 2 in "
+                "Easy2solved.txt"}),
     [](const testing::TestParamInfo<BadPair>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -49,7 +49,7 @@ const std::vector<Cells>& SamplePuzzles() {
   return puzzles;
 }
 
-// --- Solver -----------------------------------------------------------------------------------
+// --- Solver ------------------------------------------------------------------------------
 
 TEST(CountSolutions, ClassicGridsHaveExactlyOneSolution) {
   for (const char* text : kClassicGrids) {
@@ -75,7 +75,8 @@ TEST(CountSolutions, TwoSolutionsWhenADeadlyRectangleIsOpened) {
     for (int b = 0; b < 81 && !found; ++b) {
       const int i1 = a / 9, j1 = a % 9, i2 = b / 9, j2 = b % 9;
       if (i1 >= i2 || j1 >= j2 || i1 / 3 != i2 / 3 || j1 / 3 == j2 / 3) continue;
-      if (solution[a] != solution[i2 * 9 + j2] || solution[i1 * 9 + j2] != solution[i2 * 9 + j1]) continue;
+      if (solution[a] != solution[i2 * 9 + j2] || solution[i1 * 9 + j2] != solution[i2 * 9 + j1])
+        continue;
       puzzle[a] = puzzle[b] = puzzle[i1 * 9 + j2] = puzzle[i2 * 9 + j1] = 0;
       found = true;
     }
@@ -91,11 +92,11 @@ TEST(CountSolutions, NoSolution) {
   // No rule broken by the givens, but cell 0 sees 1-8 and the 9 of its box: nothing fits.
   Cells blocked{};
   for (int d = 1; d <= 8; ++d) blocked[d] = static_cast<uint8_t>(d);  // first house
-  blocked[9 * 1 + 1] = 9;                                              // same box
+  blocked[9 * 1 + 1] = 9;                                             // same box
   EXPECT_EQ(CountSolutions(blocked), 0);
 }
 
-// --- Grader -----------------------------------------------------------------------------------
+// --- Grader ------------------------------------------------------------------------------
 
 // Every deduction of the grader must be true of the one solution: a filled cell holds the
 // solution's digit and an empty cell keeps it among its candidates.
@@ -104,7 +105,8 @@ TEST(LogicalSolver, EveryDeductionKeepsTheSolution) {
     Cells solution{};
     ASSERT_EQ(CountSolutions(puzzle, 2, &solution), 1);
     LogicalSolver solver(puzzle);
-    for (Technique step = Technique::FullHouse; step != Technique::None && step != Technique::Beyond;) {
+    for (Technique step = Technique::FullHouse;
+         step != Technique::None && step != Technique::Beyond;) {
       step = solver.Step();
       for (int k = 0; k < 81; ++k) {
         const int v = solver.Values()[k];
@@ -126,8 +128,10 @@ TEST(LogicalSolver, EveryTechniqueIsUsed) {
       used.insert(step);
     }
   }
-  for (int t = static_cast<int>(Technique::FullHouse); t <= static_cast<int>(Technique::XYZWing); ++t) {
-    EXPECT_EQ(used.count(static_cast<Technique>(t)), 1u) << TechniqueName(static_cast<Technique>(t));
+  for (int t = static_cast<int>(Technique::FullHouse); t <= static_cast<int>(Technique::XYZWing);
+       ++t) {
+    EXPECT_EQ(used.count(static_cast<Technique>(t)), 1u)
+        << TechniqueName(static_cast<Technique>(t));
   }
 }
 
@@ -152,7 +156,7 @@ TEST(LevelOf, GroupsTheTechniques) {
   EXPECT_FALSE(LevelOf(Technique::Beyond).has_value());
 }
 
-// --- Generator --------------------------------------------------------------------------------
+// --- Generator ---------------------------------------------------------------------------
 
 TEST(Rng, IsSplitMix64) {
   Rng rng(0);  // the published first output of SplitMix64 seeded with 0
@@ -183,7 +187,7 @@ TEST(Generate, GivesAUniquePuzzleOfTheLevelAndTheSamePairForTheSameSeed) {
   }
 }
 
-// --- Catalogue check --------------------------------------------------------------------------
+// --- Catalogue check ---------------------------------------------------------------------
 
 TEST(CheckCatalogue, ShippedCatalogueIsSound) {
   std::ostringstream out;
@@ -206,7 +210,8 @@ TEST_P(CheckCatalogueFinds, TheFault) {
   char pattern[] = "/tmp/catalogue_test.XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string dir = pattern;
-  const std::string command = "cp " PUZZLES_DIR "/*.txt '" + dir + "' && cd '" + dir + "' && " + GetParam().command;
+  const std::string command =
+      "cp " PUZZLES_DIR "/*.txt '" + dir + "' && cd '" + dir + "' && " + GetParam().command;
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::ostringstream out;
   EXPECT_FALSE(CheckCatalogue(dir, out));
@@ -225,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         Spoil{"Repeated", "cp Medium1.txt Medium2.txt && cp Medium1solved.txt Medium2solved.txt",
               "Medium2.txt: repeats an earlier puzzle of its level"},
         Spoil{"NoGivens", "yes 0 | head -81 > Easy2.txt", "Easy2.txt: has more than one solution"},
-        Spoil{"Malformed", "echo 1 2 x > Easy3.txt", "Easy3.txt: line 1, number 3: \"x\" is not an integer"},
+        Spoil{"Malformed", "echo 1 2 x > Easy3.txt",
+              "Easy3.txt: line 1, number 3: \"x\" is not an integer"},
         Spoil{"OtherSolution", "cp Easy3solved.txt Easy4solved.txt", "Easy4.txt: given "}),
     [](const testing::TestParamInfo<Spoil>& info) { return std::string(info.param.what); });
 

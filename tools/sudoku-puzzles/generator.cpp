@@ -15,7 +15,8 @@ uint64_t Rng::Next() {
 uint32_t Rng::Below(uint32_t n) {
   const uint64_t limit = UINT64_MAX - UINT64_MAX % n;  // a whole number of n-sized runs
   uint64_t x;
-  do x = Next(); while (x >= limit);
+  do x = Next();
+  while (x >= limit);
   return static_cast<uint32_t>(x % n);
 }
 
@@ -28,7 +29,8 @@ namespace {
 
 template <typename T, size_t N>
 void Shuffle(T (&items)[N], Rng& rng) {
-  for (size_t n = N - 1; n > 0; --n) std::swap(items[n], items[rng.Below(static_cast<uint32_t>(n + 1))]);
+  for (size_t n = N - 1; n > 0; --n)
+    std::swap(items[n], items[rng.Below(static_cast<uint32_t>(n + 1))]);
 }
 
 // Fills the grid from cell k on, trying digits in a random order.
@@ -63,7 +65,8 @@ bool Dig(Level level, Rng& rng, PuzzlePair& pair) {
     if (givens - taken < range.least) continue;
     const uint8_t kept = pair.puzzle[k];
     pair.puzzle[k] = pair.puzzle[80 - k] = 0;
-    const Technique grade = CountSolutions(pair.puzzle) == 1 ? Grade(pair.puzzle) : Technique::Beyond;
+    const Technique grade =
+        CountSolutions(pair.puzzle) == 1 ? Grade(pair.puzzle) : Technique::Beyond;
     const std::optional<Level> at = LevelOf(grade);
     if (!at || *at > level) {
       pair.puzzle[k] = kept, pair.puzzle[80 - k] = pair.solution[80 - k];

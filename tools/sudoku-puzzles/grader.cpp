@@ -26,6 +26,9 @@
 //   takes, one of them is z, so z leaves every cell that sees both.
 // - XYZ-wing: the same with a pivot xyz, whose own z makes three cells; z leaves every
 //   cell that sees all three.
+//
+// Sections: names and levels; the step; singles; locked candidates; subsets; fish and
+// wings; the grade.
 #include "grader.h"
 
 namespace {
@@ -47,12 +50,16 @@ const Choices kChoices;
 
 }  // namespace
 
+// --- Names and levels --------------------------------------------------------------------
+
 const char* TechniqueName(Technique technique) {
   static const char* const names[] = {
-      "none",         "full house",  "naked single", "hidden single", "pointing",
-      "claiming",     "naked pair",  "hidden pair",  "naked triple",  "X-wing",
-      "swordfish",    "hidden triple", "XY-wing",    "XYZ-wing",
-      "beyond XYZ-wing (needs chains or guessing)"};
+      "none",          "full house",  "naked single",
+      "hidden single", "pointing",    "claiming",
+      "naked pair",    "hidden pair", "naked triple",
+      "X-wing",        "swordfish",   "hidden triple",
+      "XY-wing",       "XYZ-wing",    "beyond XYZ-wing (needs chains or guessing)",
+  };
   return names[static_cast<int>(technique)];
 }
 
@@ -69,6 +76,8 @@ LogicalSolver::LogicalSolver(const Cells& puzzle) : h_(TheHouses()), value_{}, p
     if (puzzle[k] != 0) Place(k, puzzle[k]);
   }
 }
+
+// --- The step ----------------------------------------------------------------------------
 
 Technique LogicalSolver::Step() {
   bool full = true;
@@ -119,7 +128,7 @@ uint16_t LogicalSolver::Positions(int house, int digit) const {
   return where;
 }
 
-// --- Singles ---------------------------------------------------------------------------
+// --- Singles -----------------------------------------------------------------------------
 
 bool LogicalSolver::FullHouse() {
   for (int house = 0; house < 27; ++house) {
@@ -186,7 +195,7 @@ bool LogicalSolver::Claiming() {
   return false;
 }
 
-// --- Subsets -------------------------------------------------------------------------------
+// --- Subsets -----------------------------------------------------------------------------
 
 bool LogicalSolver::NakedSubset(int size) {
   for (int house = 0; house < 27; ++house) {
@@ -233,7 +242,7 @@ bool LogicalSolver::HiddenSubset(int size) {
   return false;
 }
 
-// --- Fish and wings --------------------------------------------------------------------------
+// --- Fish and wings ----------------------------------------------------------------------
 
 // Base lines are houses 0-8 crossed by 9-17, or the other way round; a digit's positions in
 // a base line are then the indices of the crossing lines it may meet there.
@@ -308,6 +317,8 @@ bool LogicalSolver::XYZWing() {
   }
   return false;
 }
+
+// --- The grade ---------------------------------------------------------------------------
 
 Technique Grade(const Cells& puzzle) {
   LogicalSolver solver(puzzle);

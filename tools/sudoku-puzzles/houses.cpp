@@ -21,7 +21,8 @@ Houses Make() {
     const int i = k / 9, j = k % 9, box = i / 3 * 3 + j / 3;
     const int houses[3] = {i, 9 + j, 18 + box};
     for (int n = 0; n < 3; ++n) t.of[k][n] = static_cast<uint8_t>(houses[n]);
-    t.cells[i][j] = t.cells[9 + j][i] = t.cells[18 + box][i % 3 * 3 + j % 3] = static_cast<uint8_t>(k);
+    t.cells[i][j] = t.cells[9 + j][i] = t.cells[18 + box][i % 3 * 3 + j % 3] =
+        static_cast<uint8_t>(k);
   }
   for (int a = 0; a < 81; ++a) {
     int n = 0;
@@ -46,8 +47,10 @@ Houses Make() {
       }
       int shared = 0, lineRest = 0, boxRest = 0;
       for (uint8_t k : t.cells[line]) {
-        if (t.of[k][2] == box) c.cells[shared++] = k;
-        else c.lineRest[lineRest++] = k;
+        if (t.of[k][2] == box)
+          c.cells[shared++] = k;
+        else
+          c.lineRest[lineRest++] = k;
       }
       for (uint8_t k : t.cells[box]) {
         if (t.of[k][line < 9 ? 0 : 1] != line) c.boxRest[boxRest++] = k;

@@ -50,7 +50,8 @@ int GradeFile(const std::string& path) {
   const Technique grade = Grade(puzzle);
   const std::optional<Level> level = LevelOf(grade);
   static const char* const names[] = {"Easy", "Medium", "Hard"};
-  std::cout << TechniqueName(grade) << (level ? std::string(" (") + names[*level] + ")" : "") << '\n';
+  std::cout << TechniqueName(grade) << (level ? std::string(" (") + names[*level] + ")" : "")
+            << '\n';
   return level ? 0 : 1;
 }
 
@@ -67,10 +68,14 @@ int GenerateCommand(int argc, char** argv) {
   std::string levelText, seedText, prefix;
   for (int a = 2; a + 1 < argc; a += 2) {
     const std::string option = argv[a];
-    if (option == "--level") levelText = argv[a + 1];
-    else if (option == "--seed") seedText = argv[a + 1];
-    else if (option == "--out") prefix = argv[a + 1];
-    else return Usage();
+    if (option == "--level")
+      levelText = argv[a + 1];
+    else if (option == "--seed")
+      seedText = argv[a + 1];
+    else if (option == "--out")
+      prefix = argv[a + 1];
+    else
+      return Usage();
   }
   char* end = nullptr;
   errno = 0;
@@ -97,7 +102,8 @@ int GenerateCommand(int argc, char** argv) {
   }
   int givens = 0;
   for (uint8_t v : pair.puzzle) givens += v != 0;
-  std::cout << prefix << ".txt: " << givens << " givens, grade " << TechniqueName(pair.grade) << '\n';
+  std::cout << prefix << ".txt: " << givens << " givens, grade " << TechniqueName(pair.grade)
+            << '\n';
   return 0;
 }
 

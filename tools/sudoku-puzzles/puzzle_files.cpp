@@ -35,7 +35,8 @@ std::string ReadPuzzleFile(const std::string& path, Cells& puzzle) {
 }
 
 std::string ReadSolutionFile(const std::string& path, Cells& solution) {
-  return ReadGridFile(path, solution, [](int grid[][9], FILE* in) { return Copysolvedboard(grid, in); });
+  return ReadGridFile(path, solution,
+                      [](int grid[][9], FILE* in) { return Copysolvedboard(grid, in); });
 }
 
 void WriteGrid(std::ostream& out, const Cells& grid) {

@@ -1,5 +1,6 @@
 // solver.h: the fast exhaustive solver, used to prove that a puzzle has exactly one
-// solution. Bitmask candidates, naked and hidden singles, fewest-candidates branching.
+// solution. Bitmask candidates, naked and hidden singles, locked candidates,
+// fewest-candidates branching.
 #pragma once
 
 #include "houses.h"
