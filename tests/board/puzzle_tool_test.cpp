@@ -211,7 +211,7 @@ TEST_P(CheckCatalogueFinds, TheFault) {
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string dir = pattern;
   const std::string command =
-      "cp " PUZZLES_DIR "/*.txt '" + dir + "' && cd '" + dir + "' && " + GetParam().command;
+      "cp '" PUZZLES_DIR "'/*.txt '" + dir + "' && cd '" + dir + "' && " + GetParam().command;
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::ostringstream out;
   EXPECT_FALSE(CheckCatalogue(dir, out));
