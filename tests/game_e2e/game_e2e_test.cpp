@@ -357,18 +357,6 @@ std::vector<Case> HintCases() {
 
 // ---- ANSWER ---------------------------------------------------------------------------
 
-// Every label shows its solution digit: the fixture's givens in slate, all else in black.
-std::vector<Check> AnswerShown(int level, int number) {
-    const CellRef m = Marker(level, number);
-    std::vector<Check> checks;
-    for (int i = 0; i < 9; ++i)
-        for (int j = 0; j < 9; ++j) {
-            const bool given = !InPlayArea(i, j) && !(i == m.i && j == m.j);
-            checks.push_back(Digit(i, j, S[i][j], given ? kSlate : kBlack));
-        }
-    return checks;
-}
-
 std::vector<Case> AnswerCases() {
     using L = std::vector<std::string>;
     // After the answer no click is read: the last snapshot is never taken.

@@ -112,6 +112,13 @@ Check Blank(int i, int j, Rgb fill) {
     };
 }
 
+Check CellOutline(int i, int j, Rgb want) {
+    return [=](const Image& img) -> std::string {
+        const std::string wrong = Pixel(40 * i, 40 * j + 20, want)(img);
+        return wrong.empty() ? "" : CellName(i, j) + " outline: " + wrong;
+    };
+}
+
 Check ButtonFill(int cx, int cy, Rgb want) { return Pixel(cx - 44, cy - 6, want); }
 Check ButtonOutline(int cx, int cy, Rgb want) { return Pixel(cx - 50, cy, want); }
 
@@ -139,12 +146,15 @@ std::vector<Check> Shows(Screen s) {
         return {title, newgame, Pixel(220, 400, kBlack), Pixel(130, 250, kWhite)};
     case Screen::Level:
         return {title, newgame, Pixel(130, 250, kBlack), Pixel(130, 300, kBlack),
-                Pixel(130, 350, kBlack), Ink(40, 290, 60, 310, kBlack, false)};
+                Pixel(130, 350, kBlack), Ink(40, 290, 60, 310, kBlack, false),
+                Ink(165, 343, 195, 357, kBlack, true) /* "Hard", made last */};
     case Screen::Number:
         return {title, newgame, Pixel(130, 250, kWhite), Pixel(30, 300, kBlack),
                 Pixel(210, 300, kBlack), Ink(40, 142, 320, 158, kBlack, true)};
     case Screen::Game:
-        return {title, Pixel(130, 610, kBlack), Pixel(120, 60, kYellow), Pixel(370, 20, kBlack)};
+        // Given cells are shown last, [8][7] the last of all in every fixture pair.
+        return {title, Pixel(130, 610, kBlack), Pixel(120, 60, kYellow), Pixel(370, 20, kBlack),
+                Digit(8, 7, Solution()[8][7], kSlate)};
     }
     return {};
 }
@@ -155,6 +165,17 @@ std::vector<Check> Loaded(int level, int number) {
         for (int n = 1; n <= 4; ++n) {
             const CellRef m = Marker(l, n);
             checks.push_back(CellFill(m.i, m.j, l == level && n == number ? kWhite : kSlate));
+        }
+    return checks;
+}
+
+std::vector<Check> AnswerShown(int level, int number) {
+    const CellRef m = Marker(level, number);
+    std::vector<Check> checks;
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 9; ++j) {
+            const bool given = !InPlayArea(i, j) && !(i == m.i && j == m.j);
+            checks.push_back(Digit(i, j, Solution()[i][j], given ? kSlate : kBlack));
         }
     return checks;
 }

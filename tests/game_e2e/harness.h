@@ -48,14 +48,20 @@ using Check = std::function<std::string(const Image&)>;
 
 Check Pixel(int x, int y, Rgb want);
 Check CellFill(int i, int j, Rgb want);  // inside cell [i][j], clear of outline and label
+// The middle of cell [i][j]'s left edge; i not 0, 3 or 6, where a box line lies over it.
+Check CellOutline(int i, int j, Rgb want);
 // Cell [i][j]'s label shows digit d in ink: the same glyph as the palette's black d.
 Check Digit(int i, int j, int d, Rgb ink);
 Check Blank(int i, int j, Rgb fill);     // no label: the label's area is all fill
 Check ButtonFill(int cx, int cy, Rgb want);     // 100 x 24 button around (cx, cy)
 Check ButtonOutline(int cx, int cy, Rgb want);  // its left edge
 enum class Screen { Start, Level, Number, Game };
-std::vector<Check> Shows(Screen s);            // pixels only that screen has
+// Pixels only that screen has, the last thing drawn on it among them: a click is taken
+// only once the program waits for it, and one made sooner is dropped as stale.
+std::vector<Check> Shows(Screen s);
 std::vector<Check> Loaded(int level, int number);  // the pair's marker is empty, the others given
+// Every label shows its solution digit: the pair's givens in slate, all else in black.
+std::vector<Check> AnswerShown(int level, int number);
 
 // ---- Fixtures -------------------------------------------------------------------------
 using Grid = std::array<std::array<int, 9>, 9>;
