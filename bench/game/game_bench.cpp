@@ -1,0 +1,134 @@
+// game_bench: what it costs to get from the click on a puzzle number to the play loop's
+// first wait: the number screen hidden, the pair loaded and the game screen built, several
+// hundred whole-scene repaints, unbatched. Its floor is the same number of repaints done as
+// nothing but the four full-page copies a repaint makes (background -> buffer -> compose
+// page, compose page -> buffer -> visible page), as plain memcpy calls. A sprite that only
+// counts its paint calls tells how many repaints the build makes.
+// Headless; processor time of this thread, so other load on the machine does not count.
+// Reports the build, the floor and their ratio from the same run.
+#include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "board.h"
+#include "canvas.h"
+#include "game_screen.h"
+
+namespace {
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 630;
+constexpr size_t kPageBytes = size_t{kWidth} * kHeight * 4;
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Registered like any sprite, painted once per repaint; draws nothing.
+class RepaintCounter : public Sprite {
+public:
+    void paint(Pose*) override { ++count; }
+    long count = 0;
+};
+
+// The number screen as the game shows it: four numbered boxes and the level's prompt.
+struct NumberScreen {
+    NumberScreen() {
+        for (int k = 0; k < 4; ++k) {
+            boxes[k].reset(60 * k + 40, 300, 20, 20, nullptr);
+            labels[k].reset(60 * k + 40, 300, static_cast<double>(k + 1));
+        }
+        prompt.reset(180, 150, "Please select one of the following");
+    }
+    void hide() {
+        prompt.hide();
+        for (int k = 0; k < 4; ++k) {
+            boxes[k].hide();
+            labels[k].hide();
+        }
+    }
+    Rectangle boxes[4];
+    Text labels[4];
+    Text prompt;
+};
+
+// The four page copies of one repaint, between pages and a buffer of the game's size.
+struct Pages {
+    std::vector<unsigned char> background, buffer, compose, visible;
+    Pages() : background(kPageBytes, 255), buffer(kPageBytes), compose(kPageBytes), visible(kPageBytes) {}
+    void repaint() {
+        std::memcpy(buffer.data(), background.data(), kPageBytes);
+        std::memcpy(compose.data(), buffer.data(), kPageBytes);
+        std::memcpy(buffer.data(), compose.data(), kPageBytes);
+        std::memcpy(visible.data(), buffer.data(), kPageBytes);
+        benchmark::ClobberMemory();
+    }
+};
+
+// The labels are Texts, not of a derived type: deleting them through Text* is sound.
+void DeleteLabel(Text* label) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+    delete label;
+#pragma GCC diagnostic pop
+}
+
+void BM_GameScreenBuild(benchmark::State& state) {
+    RepaintCounter counter;
+    Pages pages;
+    double build = 0, floor = 0;
+    long repaints = 0;
+    for (auto _ : state) {
+        auto numbers = std::make_unique<NumberScreen>();
+        const long before = counter.count;
+        const double t0 = ThreadSeconds();
+        numbers->hide();
+        if (!LoadPuzzle(Easy, 1)) {
+            state.SkipWithError("Easy1 could not be loaded");
+            return;
+        }
+        auto game = std::make_unique<GameScreen>();
+        const double t1 = ThreadSeconds();
+        const long n = counter.count - before;
+        for (long r = 0; r < n; ++r) pages.repaint();
+        const double t2 = ThreadSeconds();
+        state.SetIterationTime(t1 - t0);
+        build += t1 - t0;
+        floor += t2 - t1;
+        repaints += n;
+
+        // Everything leaves without a repaint each, the never-freed labels included.
+        canvas::beginFrame();
+        for (auto& column : game->s)
+            for (slots& cell : column) DeleteLabel(cell.t);
+        for (slots& square : game->Numbers) DeleteLabel(square.t);
+        game.reset();
+        numbers.reset();
+        canvas::globalRepaintFlag = true;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["repaints"] = static_cast<double>(repaints) / runs;
+    state.counters["build_ms"] = 1000 * build / runs;
+    state.counters["floor_ms"] = 1000 * floor / runs;
+    state.counters["ratio"] = build / floor;
+}
+BENCHMARK(BM_GameScreenBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("BGI_HEADLESS", "1", 1);
+    if (chdir(PUZZLES_DIR) != 0) return 1;
+    canvas::initCanvas("Game", kWidth, kHeight);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
