@@ -160,6 +160,21 @@ TEST_F(Extremes, NegativeRadiiAndBadPointCountsDrawNothing) {
     EXPECT_EQ(inked(), Points{});
 }
 
+TEST_F(Extremes, PixelsOffThePageAreNeitherReadNorWritten) {
+    setbkcolor(YELLOW);
+    cleardevice();
+    const std::vector<bgi::Pixel> before = pixels(0);
+    const struct {
+        int x, y;
+    } off[] = {{-1, 0}, {kW, 0}, {kW, 5}, {0, kH}, {kW - 1, kH}, {0, -1}, {INT_MAX, 0}, {0, INT_MIN}};
+    for (const auto& p : off) {
+        EXPECT_EQ(getpixel(p.x, p.y), 0ul) << p.x << "," << p.y;
+        putpixel(p.x, p.y, RED);
+    }
+    EXPECT_EQ(pixels(0), before);
+    EXPECT_EQ(getpixel(kW - 1, kH - 1), static_cast<unsigned long>(YELLOW));
+}
+
 TEST_F(Extremes, BadPageNumbersAreIgnored) {
     setactivepage(2);
     for (int bad : {-1, static_cast<int>(BGI_PAGES), INT_MAX, INT_MIN}) {

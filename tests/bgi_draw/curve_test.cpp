@@ -2,6 +2,7 @@
 // the canvas's filled circle (a full arc drawn with a pen as wide as the radius).
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <map>
 
@@ -83,7 +84,8 @@ TEST_F(Curves, FullEllipseSpansItsRadiiSymmetricallyAndIsClosed) {
                 EXPECT_GT(d, r.a - 1.5) << x << "," << y;
             }
         }
-        EXPECT_EQ(p, ellipse_pixels(90, 450, r.a, r.b));  // any 360-degree sweep
+        for (auto [st, en] : {std::pair{90, 450}, {360, 0}, {0, -360}, {-720, 720}, {INT_MAX, INT_MIN}})
+            EXPECT_EQ(p, ellipse_pixels(st, en, r.a, r.b)) << st << ".." << en;  // 360 or more
     }
 }
 

@@ -23,6 +23,7 @@ const Segment kSegments[] = {
     {10, 10, 10, 10},   {10, 10, 200, 10},  {10, 10, 10, 300},  {300, 40, 20, 40},
     {20, 20, 120, 120}, {120, 20, 20, 120}, {5, 7, 391, 100},   {390, 3, 3, 620},
     {50, 600, 52, 10},  {0, 0, 399, 629},   {200, 300, 203, 301}, {17, 400, 383, 399},
+    {0, 0, 2, 1},       {2, 1, 0, 0},       {40, 40, 46, 38},   {7, 9, 8, 13},
 };
 
 TEST_F(Lines, ThinLineIsTheNearestPixelOnEachMajorCoordinate) {
@@ -41,6 +42,7 @@ TEST_F(Lines, ThinLineIsTheNearestPixelOnEachMajorCoordinate) {
             const double off = steep ? x - (s.x1 + static_cast<double>(dx) * (y - s.y1) / dy)
                                      : y - (s.y1 + (dx ? static_cast<double>(dy) * (x - s.x1) / dx : 0));
             EXPECT_LE(std::fabs(off), 0.5) << x << "," << y;
+            EXPECT_NE(off, -0.5) << x << "," << y;  // a tie goes to the larger coordinate
         }
         EXPECT_EQ(majors.size(), p.size());  // one pixel per column (or row)
         EXPECT_EQ(drawn(s.x2, s.y2, s.x1, s.y1), p);  // the reverse is the same line
