@@ -222,8 +222,8 @@ void line_runs(i64 x1, i64 y1, i64 x2, i64 y2, unsigned pattern, const Bounds& b
     // v(u) = v1 + floor((2 dv (u - u1) + du) / 2 du): the nearest pixel, ties upwards.
     const i64 den = 2 * std::max<i64>(du, 1);
     const i128 num = static_cast<i128>(2) * dv * (ustart - u1) + du;
-    i64 v = v1 + floor_div(num, den);
-    i64 rem = static_cast<i64>(num - static_cast<i128>(floor_div(num, den)) * den);
+    const i64 q = floor_div(num, den);
+    i64 v = v1 + q, rem = static_cast<i64>(num - static_cast<i128>(q) * den);  // 0 <= rem < den
     for (i64 u = ustart; u <= uend; ++u) {
         const i64 index = std::llabs(u - first_u);
         const i64 x = steep ? v : u, y = steep ? u : v;
