@@ -14,16 +14,16 @@ int main(int argc, char** argv) {
     cleardevice();
     std::printf("ready\n");
     std::fflush(stdout);
-    while (argc > 2 && !std::strcmp(argv[2], "getclick")) {
-        int code = canvas_pattern::get_click();
-        std::printf("click %d %d\n", code / 65536, code % 65536);
-        std::fflush(stdout);
-    }
+    const bool as_canvas = argc > 2 && !std::strcmp(argv[2], "getclick");
     for (;;) {
-        if (!ismouseclick(WM_LBUTTONDOWN)) continue;
-        int x, y;
-        getmouseclick(WM_LBUTTONDOWN, x, y);
-        std::printf("press %d %d %d %d\n", x, y, getwindowwidth(), getwindowheight());
+        if (as_canvas) {
+            int code = canvas_pattern::get_click();
+            std::printf("click %d %d\n", code / 65536, code % 65536);
+        } else if (ismouseclick(WM_LBUTTONDOWN)) {
+            int x, y;
+            getmouseclick(WM_LBUTTONDOWN, x, y);
+            std::printf("press %d %d %d %d\n", x, y, getwindowwidth(), getwindowheight());
+        }
         std::fflush(stdout);
     }
 }
