@@ -1,8 +1,9 @@
 // window_probe.cpp: a real-window program for the display tests and the idle measurement.
 // Opens a 200 x 150 window titled argv[1] as the canvas does, fills it, prints "ready",
-// then waits for presses on the press queue and prints each as
-// "press X Y OUTER_W OUTER_H". With a second argument "getclick" it waits as the canvas's
-// getClick does instead and prints "click X Y". It ends only when its window is closed.
+// then waits for presses on the press queue and keys, and prints each as
+// "press X Y OUTER_W OUTER_H" or "key CODE". With a second argument "getclick" it waits
+// as the canvas's getClick does instead and prints "click X Y". It ends only when its
+// window is closed.
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         if (as_canvas) {
             int code = canvas_pattern::get_click();
             std::printf("click %d %d\n", code / 65536, code % 65536);
+        } else if (kbhit()) {
+            std::printf("key %d\n", getch());
         } else if (ismouseclick(WM_LBUTTONDOWN)) {
             int x, y;
             getmouseclick(WM_LBUTTONDOWN, x, y);

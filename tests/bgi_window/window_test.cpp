@@ -187,6 +187,22 @@ TEST_F(RealWindow, ResizedWindowMapsClicksBack) {
     }
 }
 
+// Keys typed into the focused window: printable ones as their characters, Enter,
+// Backspace, Escape and Tab as their control codes; other keys are not reported.
+TEST_F(RealWindow, KeysArriveAsTheirCodes) {
+    const struct {
+        const char* typed;  // xdotool key names
+        int code;
+    } keys[] = {{"a", 'a'},       {"shift+a", 'A'},  {"7", '7'},         {"space", ' '},
+                {"shift+1", '!'}, {"Return", 13},    {"KP_Enter", 13},   {"BackSpace", 8},
+                {"Escape", 27},   {"Tab", 9},        {"Left F1 z", 'z'}};
+    shell("xdotool windowfocus --sync " + id_);
+    for (const auto& k : keys) {
+        shell(std::string("xdotool key ") + k.typed);
+        EXPECT_EQ(probe_->line(), "key " + std::to_string(k.code)) << k.typed;
+    }
+}
+
 TEST_F(RealWindow, CloseRequestEndsTheProgramWithZero) {
     shell(std::string(X_CLOSE_REQUEST) + " " + id_);
     EXPECT_EQ(probe_->exit_status(), 0);
