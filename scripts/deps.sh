@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libpng-dev)
 if [ "${1:-}" = test ]; then
   pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
-         xvfb xdotool x11-utils procps)
+         libx11-dev xvfb xdotool x11-utils imagemagick procps)
 fi
 missing=()
 for p in "${pkgs[@]}"; do
