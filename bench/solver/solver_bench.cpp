@@ -51,9 +51,16 @@ void BM_Generated(benchmark::State& state) {
 }
 BENCHMARK(BM_Generated)->ArgName("level")->DenseRange(Easy, Hard);
 
-void BM_ClassicHardest(benchmark::State& state) { SolveAll(state, Classic()); }
-BENCHMARK(BM_ClassicHardest);
+// All the classic grids, and the five famous for defeating human solvers (the list's first
+// five), cycled so that no run can learn one grid's branches.
+void BM_ClassicHardest(benchmark::State& state) {
+  std::vector<Cells> grids = Classic();
+  grids.resize(static_cast<size_t>(state.range(0)));
+  SolveAll(state, grids);
+}
+BENCHMARK(BM_ClassicHardest)->ArgName("grids")->Arg(kClassicGrids.size())->Arg(5);
 
+// One grid over and over: which grids are slow (flattered by the branch predictor).
 void BM_ClassicGrid(benchmark::State& state) { SolveAll(state, {Classic()[state.range(0)]}); }
 BENCHMARK(BM_ClassicGrid)->ArgName("grid")->DenseRange(0, kClassicGrids.size() - 1);
 
