@@ -342,11 +342,12 @@ void path_runs(int n, const int* pts, const DrawState& d, const Bounds& b, Runs&
         line_runs(pts[2 * i], pts[2 * i + 1], pts[2 * i + 2], pts[2 * i + 3], pattern, b, out);
 }
 
-// ---- 5. Axis-aligned rectangles --------------------------------------------------------
-// The canvas's most common shape gets a fast path. With a solid square pen (thickness 1
+// ---- 5. Axis-aligned rectangles and lines ----------------------------------------------
+// The canvas's most common shapes get a fast path. With a solid square pen (thickness 1
 // to 3, offsets -a..z) the outline is a frame: the box grown by the pen minus the box
 // shrunk by it, at most two spans a row, without runs or merging; the even-odd fill is
-// the box less its last row and column. Both are tested equal to the general path.
+// the box less its last row and column; a horizontal or vertical line is the box of its
+// end points grown by the pen. All are tested equal to the general path.
 
 struct Box {
     i64 x0, y0, x1, y1;  // x0 < x1, y0 < y1
@@ -381,6 +382,15 @@ void frame(Page& p, const Box& b, int thickness, Pixel c) {
     }
 }
 
+// The line (x1, y1)-(x2, y2), horizontal or vertical (or a point), under a square pen.
+void pen_line(Page& p, const int* pts, int thickness, Pixel c) {
+    const i64 a = thickness / 2, z = thickness - 1 - a;
+    const i64 x0 = std::min(pts[0], pts[2]) - a, x1 = std::max(pts[0], pts[2]) + z;
+    const i64 top = std::max<i64>(std::min(pts[1], pts[3]) - a, 0);
+    const i64 bottom = std::min<i64>(std::max(pts[1], pts[3]) + z, p.height - 1);
+    for (i64 y = top; y <= bottom; ++y) fill_span(p, y, x0, x1, c);
+}
+
 void fill_box(Page& p, const Box& b, Pixel c) {
     const i64 top = std::max<i64>(b.y0, 0), bottom = std::min<i64>(b.y1 - 1, p.height - 1);
     for (i64 y = top; y <= bottom; ++y) fill_span(p, y, b.x0, b.x1 - 1, c);
@@ -400,6 +410,11 @@ void drawpoly(int numpoints, const int* points) {
     bgi::Target t;
     if (!t.page || numpoints < 1 || !points) return;
     const bgi::DrawState& d = bgi::window().draw;
+    if (numpoints == 2 && bgi::square_solid_pen(d) &&
+        (points[0] == points[2] || points[1] == points[3])) {
+        bgi::pen_line(*t.page, points, d.thickness, bgi::to_pixel(d.color));
+        return;
+    }
     bgi::Box box;
     if (numpoints == 5 && points[8] == points[0] && points[9] == points[1] &&
         bgi::square_solid_pen(d) && bgi::axis_box(points, box)) {

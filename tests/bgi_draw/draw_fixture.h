@@ -42,5 +42,11 @@ protected:
                 if (getpixel(x, y) != background) p.insert({x, y});
         return p;
     }
+    // The line through the general path: a path of three points, the first repeated, takes
+    // no fast path and draws the same pixels (the repeated point is the line's first pixel).
+    static void general_line(int x1, int y1, int x2, int y2) {
+        const int path[] = {x1, y1, x1, y1, x2, y2};
+        drawpoly(3, path);
+    }
     static const std::vector<bgi::Pixel>& pixels(int page) { return bgi::window().pages[page].pixels; }
 };

@@ -1,5 +1,6 @@
 // Lines and polylines: thin lines against the ideal line, thick lines' width and ends,
 // the styles' patterns, and drawpoly's open path.
+#include <climits>
 #include <cmath>
 
 #include "draw_fixture.h"
@@ -142,6 +143,31 @@ TEST_F(Lines, UnknownStyleKeepsTheStyleAndThicknessIsClamped) {
     setlinestyle(-1, 0xFFFF, 1 << 30);
     EXPECT_EQ(bgi::window().draw.linestyle, DOTTED_LINE);
     EXPECT_EQ(bgi::window().draw.thickness, 1024);
+}
+
+// Horizontal and vertical lines under a square solid pen take a fast path; every other
+// line, pen or style must not change by it.
+TEST_F(Lines, AxisAlignedFastPathEqualsTheGeneralPath) {
+    const Segment lines[] = {
+        {0, 120, 360, 120}, {120, 0, 120, 360},   {360, 120, 0, 120}, {10, 10, 10, 10},
+        {-50, 629, 450, 629}, {399, -9, 399, 700}, {INT_MIN, 5, INT_MAX, 5},
+        {7, INT_MAX, 7, INT_MIN}, {-32768, -1, 32767, -1}, {10, 10, 200, 11},
+    };
+    for (const Segment& s : lines) {
+        for (int style : {SOLID_LINE, DASHED_LINE}) {
+            for (int t = 1; t <= 4; ++t) {
+                SCOPED_TRACE(testing::Message() << s.x1 << "," << s.y1 << " " << s.x2 << ","
+                                                << s.y2 << " style " << style << " t" << t);
+                setlinestyle(style, 1, t);
+                cleardevice();
+                line(s.x1, s.y1, s.x2, s.y2);
+                const std::vector<bgi::Pixel> fast = pixels(0);
+                cleardevice();
+                general_line(s.x1, s.y1, s.x2, s.y2);
+                ASSERT_EQ(pixels(0), fast);
+            }
+        }
+    }
 }
 
 TEST_F(Lines, DrawpolyIsAnOpenPathWithEachSegmentsPatternFromItsStart) {

@@ -112,7 +112,8 @@ TEST_F(Polygons, RectangleFastPathEqualsTheGeneralPath) {
             drawpoly(5, ring.data());
             const std::vector<bgi::Pixel> fast = pixels(0);
             cleardevice();
-            for (int i = 0; i < 4; ++i) line(ring[2 * i], ring[2 * i + 1], ring[2 * i + 2], ring[2 * i + 3]);
+            for (int i = 0; i < 4; ++i)
+                general_line(ring[2 * i], ring[2 * i + 1], ring[2 * i + 2], ring[2 * i + 3]);
             ASSERT_EQ(pixels(0), fast) << "outline";
 
             setfillstyle(SOLID_FILL, YELLOW);
