@@ -1,183 +1,257 @@
-// solver.cpp: depth-first search over candidate masks. After each placement the search
-// propagates to a fixed point: a placement removes its digit from the 20 peers (a peer left
-// with one candidate is queued as a naked single, with none is a contradiction), then every
-// house is scanned for digits that fit only one cell (hidden singles) or nowhere (a
-// contradiction), and when that finds nothing, for locked candidates, which cost little and
-// cut the branching on hard grids. Only then does it branch, on a cell with the fewest
-// candidates (of those, the one in the emptiest houses), trying each on a copy of the
-// state. It stops as soon as it has found `limit` solutions.
+// solver.cpp: depth-first search over per-digit candidate bitboards.
+//
+// The method. The state holds, for each digit, the cells where it can still go, as three
+// 27-bit words, one per band (three rows of nine cells; bit row % 3 * 9 + column). A digit
+// placed in a cell keeps its bit there and loses its peers; the cell loses every other
+// digit. Thinking digit by digit turns most of the logic into a few word operations:
+//  - Within a band, a digit takes one cell in each of the three rows and in each of the
+//    three boxes, so its rows and boxes pair up like a permutation of three. The band's
+//    3 x 3 row-box pattern (which row meets which box at all) is looked up in a table of
+//    the union of the permutations it contains; segments outside that union go. This is
+//    locked candidates (pointing and claiming) and a little more, for nine rows at once.
+//  - Within a stack, the digit's three columns pair up with the three bands the same way,
+//    read off the band words by OR-ing their rows together.
+//  - A row left with one cell places the digit there. A box or column left with one cell
+//    needs no test of its own: the pairing reduces its row to that cell.
+//  - Naked singles come from OR/AND accumulation over the nine digits of a band (cells
+//    seen once and not twice); a cell seen by no digit is a contradiction.
+// Digits whose boards changed are marked dirty and settled in turn until nothing changes.
+// Only then does the search branch, on a cell with the fewest candidates (of those, the one
+// whose houses are emptiest: its choice reaches the most open cells), trying each digit on
+// a copy of the state, which is 120 bytes. It stops as soon as it has found `limit`
+// solutions, so the default limit of 2 proves uniqueness.
 #include "solver.h"
 
 namespace {
 
-struct State {
-  uint16_t cand[81];    // candidates of each empty cell; 0 once the cell is filled
-  uint16_t placed[27];  // digits already in each house
-  uint8_t value[81];
-  int empty;
+constexpr uint32_t kBand = 0x7FFFFFF;          // the 27 cells of a band
+constexpr uint32_t kRow = 0x1FF;               // the nine cells of a band's first row
+constexpr uint32_t kEveryRow = 1 | 1 << 9 | 1 << 18;  // times a row mask: the same columns in all three rows
+
+struct Tables {
+  uint16_t boxesOfRow[512];  // a row's cells -> which of its three boxes it reaches
+  uint16_t pairings[512];    // 3 x 3 pattern (bit 3i + j) -> the union of its permutations
+  uint32_t segments[512];    // a row-box pattern of a band -> its cells
+  uint32_t peers[81][3];     // per band, the cells that see cell k, not k itself
 };
+
+Tables MakeTables() {
+  Tables t{};
+  static const int kPermutations[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                          {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  for (unsigned p = 0; p < 512; ++p) {
+    for (int j = 0; j < 3; ++j) {
+      if (p & 7u << 3 * j) t.boxesOfRow[p] |= static_cast<uint16_t>(1 << j);
+    }
+    for (const int* to : kPermutations) {
+      const unsigned m = 1u << to[0] | 1u << (3 + to[1]) | 1u << (6 + to[2]);
+      if ((p & m) == m) t.pairings[p] |= static_cast<uint16_t>(m);
+    }
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        if (p & 1u << (3 * i + j)) t.segments[p] |= 7u << (9 * i + 3 * j);
+      }
+    }
+  }
+  for (int k = 0; k < 81; ++k) {
+    for (int q = 0; q < 81; ++q) {
+      if (TheHouses().sees[k][q]) t.peers[k][q / 27] |= 1u << (q % 27);
+    }
+  }
+  return t;
+}
+
+const Tables& TheTables() {
+  static const Tables tables = MakeTables();
+  return tables;
+}
+
+struct State {
+  uint32_t cand[9][3];  // digit (0-8), band: the cells the digit can still take
+  uint32_t solved[3];   // per band, the cells placed so far
+  uint32_t dirty;       // digits whose boards changed since they were last settled
+};
+
+bool AllSolved(const State& s) { return (s.solved[0] & s.solved[1] & s.solved[2]) == kBand; }
 
 class Search {
  public:
-  Search(int limit, Cells* solution) : h_(TheHouses()), limit_(limit), solution_(solution) {}
+  Search(int limit, Cells* solution) : t_(TheTables()), limit_(limit), solution_(solution) {}
 
   int Run(const Cells& puzzle) {
     State s{};
-    s.empty = 81;
+    for (auto& bands : s.cand) bands[0] = bands[1] = bands[2] = kBand;
     for (int k = 0; k < 81; ++k) {
-      const int d = puzzle[k];
-      if (d == 0) continue;
-      if (d > 9) return 0;
-      for (int n = 0; n < 3; ++n) {
-        uint16_t& placed = s.placed[h_.of[k][n]];
-        if (placed & Bit(d)) return 0;
-        placed |= Bit(d);
-      }
-      s.value[k] = static_cast<uint8_t>(d);
-      --s.empty;
-    }
-    for (int k = 0; k < 81; ++k) {
-      if (s.value[k] != 0) continue;
-      const uint8_t* of = h_.of[k];
-      s.cand[k] = kAllDigits & ~(s.placed[of[0]] | s.placed[of[1]] | s.placed[of[2]]);
-      if (s.cand[k] == 0) return 0;
-      if (Single(s.cand[k])) queue_[queued_++] = static_cast<uint8_t>(k);
+      if (puzzle[k] > 9) return 0;
+      if (puzzle[k] != 0 && !Place(s, k, puzzle[k] - 1)) return 0;
     }
     if (Propagate(s)) Branch(s);
     return found_;
   }
 
  private:
-  // Fills cell k with digit d and removes d from its peers, queueing new naked singles.
-  bool Place(State& s, int k, int d) {
-    const uint16_t bit = Bit(d);
-    s.value[k] = static_cast<uint8_t>(d);
-    s.cand[k] = 0;
-    --s.empty;
+  // Puts digit d into cell k: false when k can no longer take it.
+  bool Place(State& s, int k, int d) const {
+    const int b = k / 27;
+    const uint32_t bit = 1u << (k % 27);
+    if (!(s.cand[d][b] & bit)) return false;
+    s.solved[b] |= bit;
+    for (int e = 0; e < 9; ++e) {
+      const uint32_t had = s.cand[e][b] & bit;
+      s.cand[e][b] ^= had;
+      s.dirty |= static_cast<uint32_t>(had != 0) << e;
+    }
+    s.cand[d][b] |= bit;
+    for (int band = 0; band < 3; ++band) s.cand[d][band] &= ~t_.peers[k][band];
+    return true;
+  }
+
+  // The row-box pairing of one band of a digit; false when no permutation is left.
+  bool PairRowsWithBoxes(uint32_t& cells) const {
+    const unsigned pattern = t_.boxesOfRow[cells & kRow] | t_.boxesOfRow[cells >> 9 & kRow] << 3 |
+                             t_.boxesOfRow[cells >> 18] << 6;
+    const unsigned kept = t_.pairings[pattern];
+    cells &= t_.segments[kept];
+    return kept != 0;
+  }
+
+  // The column-band pairing of the three stacks of a digit.
+  bool PairColumnsWithBands(uint32_t (&cells)[3]) const {
+    uint32_t columns[3], keep[3] = {0, 0, 0};
+    for (int b = 0; b < 3; ++b) columns[b] = (cells[b] | cells[b] >> 9 | cells[b] >> 18) & kRow;
+    for (int stack = 0; stack < 9; stack += 3) {
+      const unsigned pattern = (columns[0] >> stack & 7) | (columns[1] >> stack & 7) << 3 |
+                               (columns[2] >> stack & 7) << 6;
+      const unsigned kept = t_.pairings[pattern];
+      if (kept == 0) return false;
+      for (int b = 0; b < 3; ++b) keep[b] |= (kept >> 3 * b & 7) << stack;
+    }
+    for (int b = 0; b < 3; ++b) cells[b] &= keep[b] * kEveryRow;
+    return true;
+  }
+
+  // Brings digit d to a fixed point of the pairings and its row singles.
+  bool Settle(State& s, int d) const {
+    for (;;) {
+      uint32_t(&cells)[3] = s.cand[d];
+      for (;;) {
+        const uint32_t was[3] = {cells[0], cells[1], cells[2]};
+        if (!PairRowsWithBoxes(cells[0]) || !PairRowsWithBoxes(cells[1]) ||
+            !PairRowsWithBoxes(cells[2]) || !PairColumnsWithBands(cells)) {
+          return false;
+        }
+        if (was[0] == cells[0] && was[1] == cells[1] && was[2] == cells[2]) break;
+      }
+      bool placed = false;
+      for (int b = 0; b < 3; ++b) {
+        uint32_t singles = 0;
+        for (int i = 0; i < 27; i += 9) {
+          const uint32_t row = cells[b] >> i & kRow;
+          if ((row & (row - 1)) == 0) singles |= row << i;
+        }
+        for (uint32_t fresh = singles & ~s.solved[b]; fresh != 0; fresh &= fresh - 1) {
+          if (!Place(s, b * 27 + __builtin_ctz(fresh), d)) return false;
+          placed = true;
+        }
+      }
+      if (!placed) break;
+    }
+    s.dirty &= ~(1u << d);
+    return true;
+  }
+
+  bool Propagate(State& s) const {
+    for (;;) {
+      while (s.dirty != 0) {
+        if (!Settle(s, __builtin_ctz(s.dirty))) return false;
+      }
+      bool placed = false;
+      for (int b = 0; b < 3; ++b) {
+        uint32_t once = 0, twice = 0;
+        for (const auto& bands : s.cand) {
+          twice |= once & bands[b];
+          once |= bands[b];
+        }
+        if (once != kBand) return false;
+        for (uint32_t fresh = once & ~twice & ~s.solved[b]; fresh != 0; fresh &= fresh - 1) {
+          const uint32_t bit = fresh & -fresh;
+          int d = 0;
+          while (d < 9 && !(s.cand[d][b] & bit)) ++d;  // none: an earlier single took its last
+          if (d == 9 || !Place(s, b * 27 + __builtin_ctz(bit), d)) return false;
+          placed = true;
+        }
+      }
+      if (!placed) return true;
+    }
+  }
+
+  // Open cells in the row, column and box of the cell at bit i of band b.
+  static int Openness(const uint32_t (&open)[3], int b, int i) {
+    const int row = i / 9 * 9, column = i % 9, box = column / 3 * 3;
+    uint32_t inColumn = 0, inBox = 0;
     for (int n = 0; n < 3; ++n) {
-      uint16_t& placed = s.placed[h_.of[k][n]];
-      if (placed & bit) return false;
-      placed |= bit;
+      inColumn |= ((open[n] >> column & 1) | (open[n] >> (9 + column) & 1) << 1 |
+                   (open[n] >> (18 + column) & 1) << 2)
+                  << 3 * n;
+      inBox |= (open[b] >> (9 * n + box) & 7) << 3 * n;
     }
-    for (int p : h_.peers[k]) {
-      if (!(s.cand[p] & bit)) continue;
-      s.cand[p] &= static_cast<uint16_t>(~bit);
-      if (s.cand[p] == 0) return false;
-      if (Single(s.cand[p])) queue_[queued_++] = static_cast<uint8_t>(p);
-    }
-    return true;
+    return Count(open[b] >> row & kRow) + Count(inColumn) + Count(inBox);
   }
 
-  bool PlaceQueued(State& s) {
-    while (queued_ > 0) {
-      const int k = queue_[--queued_];
-      if (s.cand[k] == 0) continue;  // filled meanwhile as a hidden single
-      if (!Place(s, k, Digit(s.cand[k]))) return false;
-    }
-    return true;
+  static unsigned DigitsOf(const State& s, int b, uint32_t bit) {
+    unsigned digits = 0;
+    for (int d = 0; d < 9; ++d) digits |= static_cast<unsigned>((s.cand[d][b] & bit) != 0) << d;
+    return digits;
   }
 
-  // One sweep over the houses; sets progress when it placed a hidden single.
-  bool HiddenSingles(State& s, bool& progress) {
-    for (int h = 0; h < 27; ++h) {
-      const uint8_t* cells = h_.cells[h];
-      uint16_t once = 0, twice = 0;
-      for (int n = 0; n < 9; ++n) {
-        const uint16_t m = s.cand[cells[n]];
-        twice |= once & m;
-        once |= m;
+  // The cell to branch on: fewest candidates, then emptiest houses, then first.
+  int Choose(const State& s) const {
+    uint32_t open[3], pairs[3];
+    bool anyPair = false;
+    for (int b = 0; b < 3; ++b) {
+      uint32_t once = 0, twice = 0, thrice = 0;
+      for (const auto& bands : s.cand) {
+        thrice |= twice & bands[b];
+        twice |= once & bands[b];
+        once |= bands[b];
       }
-      if ((once | s.placed[h]) != kAllDigits) return false;
-      for (uint16_t hidden = once & ~twice; hidden != 0; hidden &= hidden - 1) {
-        const uint16_t bit = hidden & -hidden;
-        int n = 0;
-        while (n < 9 && !(s.cand[cells[n]] & bit)) ++n;
-        if (n == 9) return false;  // two hidden singles claimed the same cell
-        if (!Place(s, cells[n], Digit(bit)) || !PlaceQueued(s)) return false;
-        progress = true;
+      open[b] = kBand & ~s.solved[b];
+      pairs[b] = twice & ~thrice & open[b];
+      anyPair |= pairs[b] != 0;
+    }
+    int best = -1, fewest = 10, widest = -1;
+    for (int b = 0; b < 3; ++b) {
+      for (uint32_t pool = anyPair ? pairs[b] : open[b]; pool != 0; pool &= pool - 1) {
+        const int i = __builtin_ctz(pool);
+        const int n = anyPair ? 2 : Count(DigitsOf(s, b, 1u << i));
+        if (n > fewest) continue;
+        const int w = Openness(open, b, i);
+        if (n < fewest || w > widest) fewest = n, widest = w, best = b * 27 + i;
       }
     }
-    return true;
-  }
-
-  bool Eliminate(State& s, const uint8_t* cells, int n, uint16_t digits, bool& progress) {
-    for (int x = 0; x < n; ++x) {
-      uint16_t& c = s.cand[cells[x]];
-      if (!(c & digits)) continue;
-      c &= static_cast<uint16_t>(~digits);
-      progress = true;
-      if (c == 0) return false;
-      if (Single(c)) queue_[queued_++] = cells[x];
-    }
-    return true;
-  }
-
-  // Where a digit of a line is confined to one box, or of a box to one line, the rest of
-  // the other house loses it. The masks of the three-cell segments are taken once, before
-  // any removal; that stays sound, since a digit that has left a segment since either
-  // still lies elsewhere in its box and line or has no place left, a dead state anyway.
-  bool LockedCandidates(State& s, bool& progress) {
-    uint16_t seg[54];
-    for (int x = 0; x < 54; ++x) {
-      const uint8_t* c = h_.crossings[x].cells;
-      seg[x] = s.cand[c[0]] | s.cand[c[1]] | s.cand[c[2]];
-    }
-    for (int x = 0; x < 54; ++x) {
-      if (seg[x] == 0) continue;
-      const Intersection& c = h_.crossings[x];
-      const uint16_t lineRest = seg[c.lineOthers[0]] | seg[c.lineOthers[1]];
-      const uint16_t boxRest = seg[c.boxOthers[0]] | seg[c.boxOthers[1]];
-      const uint16_t pointing = seg[x] & ~boxRest & lineRest;
-      const uint16_t claiming = seg[x] & ~lineRest & boxRest;
-      if ((pointing && !Eliminate(s, c.lineRest, 6, pointing, progress)) ||
-          (claiming && !Eliminate(s, c.boxRest, 6, claiming, progress))) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  bool Propagate(State& s) {
-    for (bool progress = true; progress;) {
-      if (!PlaceQueued(s)) return false;
-      progress = false;
-      if (s.empty == 0) return true;
-      if (!HiddenSingles(s, progress)) return false;
-      if (!progress && !LockedCandidates(s, progress)) return false;
-    }
-    return true;
+    return best;
   }
 
   void Branch(const State& s) {
-    if (s.empty == 0) {
+    if (AllSolved(s)) {
       if (found_++ == 0 && solution_ != nullptr) {
-        for (int k = 0; k < 81; ++k) (*solution_)[k] = s.value[k];
+        for (int k = 0; k < 81; ++k) {
+          (*solution_)[k] = static_cast<uint8_t>(Digit(DigitsOf(s, k / 27, 1u << (k % 27))));
+        }
       }
       return;
     }
-    // Of the cells with the fewest candidates, the one whose houses are emptiest: its
-    // choice reaches the most open cells: on the classic grids the tree shrinks by 40%.
-    int best = -1, fewest = 10, filled = 28;
-    for (int k = 0; k < 81; ++k) {
-      const int n = s.cand[k] ? Count(s.cand[k]) : 10;
-      if (n > fewest) continue;
-      const uint8_t* of = h_.of[k];
-      const int f = Count(s.placed[of[0]]) + Count(s.placed[of[1]]) + Count(s.placed[of[2]]);
-      if (n < fewest || f < filled) fewest = n, best = k, filled = f;
-    }
-    for (uint16_t m = s.cand[best]; m != 0 && found_ < limit_; m &= m - 1) {
+    const int k = Choose(s);
+    for (unsigned m = DigitsOf(s, k / 27, 1u << (k % 27)); m != 0 && found_ < limit_; m &= m - 1) {
       State next = s;
-      queued_ = 0;
-      if (Place(next, best, Digit(m & -m)) && Propagate(next)) Branch(next);
+      if (Place(next, k, __builtin_ctz(m)) && Propagate(next)) Branch(next);
     }
   }
 
-  const Houses& h_;
+  const Tables& t_;
   const int limit_;
   Cells* const solution_;
   int found_ = 0;
-  uint8_t queue_[81 * 20];
-  int queued_ = 0;
 };
 
 }  // namespace
