@@ -14,7 +14,8 @@ Cells::Cells() {
             slots& cell = s[i][j];
             cell.r.reset(CellX(i), CellY(j), 40, 40, nullptr);
             cell.r.setColor(Slate(), true);
-            cell.t = new Text(CellX(i), CellY(j), static_cast<double>(board[i][j]), nullptr);
+            cell.t = std::make_unique<Text>(CellX(i), CellY(j), static_cast<double>(board[i][j]),
+                                            nullptr);
             cell.t->hide();
         }
     }
@@ -34,7 +35,7 @@ BoxLines::BoxLines() {
 GameScreen::GameScreen() {
     for (int n = 0; n <= 9; ++n) {
         Numbers[n].r.reset(380, 40 * n + 20, 20, 20, nullptr);
-        Numbers[n].t = new Text(380, 40 * n + 20, static_cast<double>(n), nullptr);
+        Numbers[n].t = std::make_unique<Text>(380, 40 * n + 20, static_cast<double>(n), nullptr);
     }
     for (int i = 0; i < 9; ++i) {
         for (int j = 0; j < 9; ++j) {

@@ -7,13 +7,15 @@
 #include <rectangle.h>
 #include <text.h>
 
+#include <memory>
+
 #include "clicks.h"
 
 // One on-screen square with its label. The label is made on the heap during the build and
-// never deleted: it stays in the scene until the process ends.
+// leaves the scene, freed, just before its square.
 struct slots {
     Rectangle r;
-    Text* t = nullptr;
+    std::unique_ptr<Text> t;
 };
 
 // The slate of given and hinted cells and of an armed button.

@@ -72,14 +72,6 @@ struct Pages {
     }
 };
 
-// The labels are Texts, not of a derived type: deleting them through Text* is sound.
-void DeleteLabel(Text* label) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
-    delete label;
-#pragma GCC diagnostic pop
-}
-
 void BM_GameScreenBuild(benchmark::State& state) {
     RepaintCounter counter;
     Pages pages;
@@ -104,11 +96,8 @@ void BM_GameScreenBuild(benchmark::State& state) {
         floor += t2 - t1;
         repaints += n;
 
-        // Everything leaves without a repaint each, the never-freed labels included.
+        // Everything leaves without a repaint each.
         canvas::beginFrame();
-        for (auto& column : game->s)
-            for (slots& cell : column) DeleteLabel(cell.t);
-        for (slots& square : game->Numbers) DeleteLabel(square.t);
         game.reset();
         numbers.reset();
         canvas::globalRepaintFlag = true;

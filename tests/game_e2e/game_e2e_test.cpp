@@ -47,6 +47,36 @@ std::vector<Probe> On(const std::string& snapshot, const std::vector<Check>& che
     return probes;
 }
 
+// Every fixture file: left out all, the game can only end by naming the file it asks for.
+std::vector<std::string> AllFiles() {
+    std::vector<std::string> files;
+    for (int level = 0; level < 3; ++level)
+        for (int number = 1; number <= 4; ++number)
+            for (bool solved : {false, true}) files.push_back(PuzzleFile(level, number, solved));
+    return files;
+}
+
+// The rows of a table played in one game, which a game screen build makes worth it: each
+// row's lines, then its snapshot (named after the row) with the row's checks, then the
+// reset lines that bring the game back to where every row starts.
+struct Row {
+    std::string name;
+    std::vector<std::string> lines;
+    std::vector<Check> checks;
+};
+
+Case Chain(const std::string& name, std::vector<std::string> script, const std::vector<Row>& rows,
+           const std::vector<std::string>& reset) {
+    std::vector<Probe> probes;
+    for (const Row& row : rows) {
+        script.insert(script.end(), row.lines.begin(), row.lines.end());
+        script.push_back("snapshot " + row.name + ".png");
+        script.insert(script.end(), reset.begin(), reset.end());
+        for (const Check& check : row.checks) probes.push_back({row.name + ".png", check});
+    }
+    return {name, script, 0, probes};
+}
+
 void RunCase(const Case& c) {
     const std::string dir = MakeTempDir();
     WritePuzzles(dir, c.skip);
@@ -118,7 +148,8 @@ std::vector<Case> StartCases() {
     return cases;
 }
 
-// level: 0-2, or -1 when the click must be ignored. The number box 1 is clicked next.
+// level: 0-2, or -1 when the click must be ignored. Box 1 is clicked next; with no puzzle
+// files present the game then ends, naming the file of the level chosen.
 struct LevelClick {
     int x, y, level;
 };
@@ -136,15 +167,17 @@ std::vector<Case> LevelCases() {
         const std::string name = "level_" + std::to_string(c.x) + "_" + std::to_string(c.y);
         if (c.level < 0)
             cases.push_back({name, script, 0,
-                             On("n.png", Shows(Screen::Level)) + On("g.png", Shows(Screen::Level))});
+                             On("n.png", Shows(Screen::Level)) + On("g.png", Shows(Screen::Level)),
+                             {}, AllFiles()});
         else
-            cases.push_back({name, script, 0,
-                             On("n.png", Shows(Screen::Number)) + On("g.png", Loaded(c.level, 1))});
+            cases.push_back({name, script, 255, On("n.png", Shows(Screen::Number)), {"g.png"},
+                             AllFiles(), PuzzleFile(c.level, 1, false)});
     }
     return cases;
 }
 
-// number: 1-4, or 0 when the click must be ignored. The level is Easy.
+// number: 1-4, or 0 when the click must be ignored. The level is Easy; with no puzzle
+// files present the game ends, naming the file of the box chosen.
 struct NumberClick {
     int x, y, number;
 };
@@ -159,9 +192,10 @@ std::vector<Case> NumberCases() {
         const std::vector<std::string> script{"click 90 400", "click 180 250", ClickAt(c.x, c.y),
                                               "snapshot g.png"};
         const std::string name = "number_" + std::to_string(c.x) + "_" + std::to_string(c.y);
-        cases.push_back({name, script, 0,
-                         c.number == 0 ? On("g.png", Shows(Screen::Number))
-                                       : On("g.png", Shows(Screen::Game) + Loaded(0, c.number))});
+        if (c.number == 0)
+            cases.push_back({name, script, 0, On("g.png", Shows(Screen::Number)), {}, AllFiles()});
+        else
+            cases.push_back({name, script, 255, {}, {"g.png"}, AllFiles(), PuzzleFile(0, c.number, false)});
     }
     return cases;
 }
@@ -190,69 +224,64 @@ std::vector<Case> PairCases() {
 
 // ---- The game screen's click regions --------------------------------------------------
 
-enum class Region { Nothing, Verify, Hint, Answer, SelectsCell };
+enum class Region { Nothing, Verify, Hint, SelectsCell };
 
 struct RegionClick {
     int x, y;
     Region region;
 };
 
-// Cells [8][0], [0][8] and [8][8] are free; the checks look at them and both buttons.
-Case RegionCase(const RegionClick& c) {
-    const std::string name = "game_" + std::to_string(c.x) + "_" + std::to_string(c.y);
-    const std::vector<std::string> script =
-        ToGame(0, 1) + std::vector<std::string>{ClickAt(c.x, c.y), "snapshot r.png"};
-    const bool verify = c.region == Region::Verify, hint = c.region == Region::Hint;
-    std::vector<Check> checks{ButtonFill(180, 400, verify ? kSlate : kWhite),
-                              ButtonFill(180, 440, hint ? kSlate : kWhite)};
-    for (const CellRef cell : {CellRef{8, 0}, CellRef{0, 8}, CellRef{8, 8}}) {
-        const bool hit = c.region == Region::SelectsCell && c.x / 40 == cell.i && c.y / 40 == cell.j;
-        checks.push_back(CellFill(cell.i, cell.j, hit ? kYellow : kWhite));
-    }
-    checks.push_back(c.region == Region::Answer ? Digit(0, 0, S[0][0], kBlack) : Blank(0, 0, kWhite));
-    return {name, script, 0, On("r.png", checks + Shows(Screen::Game))};
-}
-
-std::vector<Case> RegionCases() {
-    std::vector<Case> cases;
+// One game; after each click a click where nothing is disarms or deselects. The checks
+// look at both buttons and at cells [8][0], [0][8] and [8][8], which are free. The ANSWER
+// area's edges are in the answer cases.
+Case RegionCase() {
+    std::vector<Row> rows;
     for (const RegionClick& c : std::vector<RegionClick>{
              {130, 388, Region::Verify}, {230, 412, Region::Verify}, {129, 400, Region::Nothing},
              {231, 400, Region::Nothing}, {180, 387, Region::Nothing}, {180, 413, Region::Nothing},
              {180, 420, Region::Nothing}, {130, 428, Region::Hint}, {230, 452, Region::Hint},
-             {129, 440, Region::Nothing}, {180, 453, Region::Nothing}, {130, 598, Region::Answer},
-             {230, 622, Region::Answer}, {129, 610, Region::Nothing}, {231, 610, Region::Nothing},
-             {180, 597, Region::Nothing}, {180, 623, Region::Nothing}, {359, 0, Region::SelectsCell},
+             {129, 440, Region::Nothing}, {180, 427, Region::Nothing}, {180, 453, Region::Nothing},
+             {129, 610, Region::Nothing}, {231, 610, Region::Nothing}, {180, 597, Region::Nothing},
+             {180, 623, Region::Nothing}, {359, 0, Region::SelectsCell},
              {0, 359, Region::SelectsCell}, {359, 359, Region::SelectsCell},
              {360, 0, Region::Nothing}, {0, 360, Region::Nothing}, {360, 359, Region::Nothing},
-             {270, 400, Region::Nothing} /* where Quit was */, {380, 220, Region::Nothing}})
-        cases.push_back(RegionCase(c));
-    return cases;
+             {270, 400, Region::Nothing} /* where Quit was */, {380, 220, Region::Nothing}}) {
+        const bool verify = c.region == Region::Verify, hint = c.region == Region::Hint;
+        std::vector<Check> checks{ButtonFill(180, 400, verify ? kSlate : kWhite),
+                                  ButtonFill(180, 440, hint ? kSlate : kWhite), Blank(0, 0, kWhite)};
+        for (const CellRef cell : {CellRef{8, 0}, CellRef{0, 8}, CellRef{8, 8}}) {
+            const bool hit = c.region == Region::SelectsCell && c.x / 40 == cell.i && c.y / 40 == cell.j;
+            checks.push_back(CellFill(cell.i, cell.j, hit ? kYellow : kWhite));
+        }
+        rows.push_back({"game_" + std::to_string(c.x) + "_" + std::to_string(c.y), {ClickAt(c.x, c.y)},
+                        checks + Shows(Screen::Game)});
+    }
+    return Chain("game_regions", ToGame(0, 1), rows, {kNoOp});
 }
 
 // ---- Entering digits ------------------------------------------------------------------
 
 // Cell [0][0] holds 7; it is selected again and the click lands at (x, y) on or beside the
-// palette: digit is what the cell then shows, -1 for its 7 kept, 0 for emptied.
+// palette: digit is what the cell then shows, -1 for its 7 kept, 0 for emptied. One game;
+// after each row the cell gets its 7 back.
 struct PaletteClick {
     int x, y, digit;
 };
 
-std::vector<Case> PaletteCases() {
-    std::vector<Case> cases;
+Case PaletteCase() {
+    std::vector<Row> rows;
     for (const PaletteClick& c : std::vector<PaletteClick>{
              {370, 10, 0}, {390, 30, 0}, {380, 20, 0}, {380, 50, 1}, {370, 90, 2},
              {380, 220, 5}, {390, 350, 8}, {380, 390, 9}, {369, 20, -1}, {391, 20, -1},
              {380, 9, -1}, {380, 31, -1}, {380, 40, -1}, {380, 49, -1}, {380, 391, -1},
              {380, 420, -1}}) {
-        const std::vector<std::string> script =
-            ToGame(0, 1) + std::vector<std::string>{ClickCell(0, 0), ClickDigit(7), ClickCell(0, 0),
-                                                    ClickAt(c.x, c.y), "snapshot p.png"};
         const Check label = c.digit == 0 ? Blank(0, 0, kWhite)
                                          : Digit(0, 0, c.digit < 0 ? 7 : c.digit, kBlack);
-        cases.push_back({"palette_" + std::to_string(c.x) + "_" + std::to_string(c.y), script, 0,
-                         On("p.png", {label, CellFill(0, 0, kWhite)})});
+        rows.push_back({"palette_" + std::to_string(c.x) + "_" + std::to_string(c.y),
+                        {ClickCell(0, 0), ClickAt(c.x, c.y)}, {label, CellFill(0, 0, kWhite)}});
     }
-    return cases;
+    const std::vector<std::string> seven{ClickCell(0, 0), ClickDigit(7)};
+    return Chain("palette", ToGame(0, 1) + seven, rows, seven);
 }
 
 std::vector<Case> EntryCases() {
@@ -363,10 +392,11 @@ std::vector<Case> AnswerCases() {
     return {
         {"answer_after_play",
          ToGame(0, 1) + L{ClickCell(0, 0), ClickDigit(S[0][0] % 9 + 1), kClickHint, ClickCell(2, 2),
-                          kClickAnswer, "snapshot a.png", kNoOp, "snapshot late.png"},
+                          "click 130 598" /* the area's corner */, "snapshot a.png", kNoOp,
+                          "snapshot late.png"},
          0, On("a.png", AnswerShown(0, 1) + std::vector<Check>{CellFill(0, 0, kWhite), CellFill(2, 2, kSlate)}),
          {"late.png"}},
-        {"answer_hard4", ToGame(2, 4) + L{kClickAnswer, "snapshot a.png", kNoOp, "snapshot late.png"}, 0,
+        {"answer_hard4", ToGame(2, 4) + L{"click 230 622", "snapshot a.png", kNoOp, "snapshot late.png"}, 0,
          On("a.png", AnswerShown(2, 4)), {"late.png"}},
     };
 }
@@ -398,8 +428,8 @@ INSTANTIATE_TEST_SUITE_P(StartScreen, GameScript, testing::ValuesIn(StartCases()
 INSTANTIATE_TEST_SUITE_P(LevelScreen, GameScript, testing::ValuesIn(LevelCases()), Name);
 INSTANTIATE_TEST_SUITE_P(NumberScreen, GameScript, testing::ValuesIn(NumberCases()), Name);
 INSTANTIATE_TEST_SUITE_P(Pairs, GameScript, testing::ValuesIn(PairCases()), Name);
-INSTANTIATE_TEST_SUITE_P(GameRegions, GameScript, testing::ValuesIn(RegionCases()), Name);
-INSTANTIATE_TEST_SUITE_P(Palette, GameScript, testing::ValuesIn(PaletteCases()), Name);
+INSTANTIATE_TEST_SUITE_P(GameRegions, GameScript, testing::Values(RegionCase()), Name);
+INSTANTIATE_TEST_SUITE_P(Palette, GameScript, testing::Values(PaletteCase()), Name);
 INSTANTIATE_TEST_SUITE_P(Entry, GameScript, testing::ValuesIn(EntryCases()), Name);
 INSTANTIATE_TEST_SUITE_P(Verify, GameScript, testing::ValuesIn(VerifyCases()), Name);
 INSTANTIATE_TEST_SUITE_P(Hint, GameScript, testing::ValuesIn(HintCases()), Name);
