@@ -24,14 +24,16 @@
 
 namespace {
 
-constexpr uint32_t kBand = 0x7FFFFFF;          // the 27 cells of a band
-constexpr uint32_t kRow = 0x1FF;               // the nine cells of a band's first row
-constexpr uint32_t kEveryRow = 1 | 1 << 9 | 1 << 18;  // times a row mask: the same columns in all three rows
+constexpr uint32_t kBand = 0x7FFFFFF;  // the 27 cells of a band
+constexpr uint32_t kRow = 0x1FF;       // the nine cells of a band's first row
+constexpr uint32_t kEveryRow = 1 | 1 << 9 | 1 << 18;  // row mask times this: all three rows
 
 struct Tables {
   uint16_t boxesOfRow[512];  // a row's cells -> which of its three boxes it reaches
-  uint16_t pairings[512];    // 3 x 3 pattern (bit 3i + j) -> the union of its permutations
-  uint32_t segments[512];    // a row-box pattern of a band -> its cells
+  // For a 3 x 3 pattern (bit 3i + j), the union of the permutations it contains, as bits
+  // 9i + j, and, for a band's row-box pattern, as the cells of those segments.
+  uint32_t paired[512];
+  uint32_t pairedSegments[512];
   uint32_t peers[81][3];     // per band, the cells that see cell k, not k itself
 };
 
@@ -43,13 +45,16 @@ Tables MakeTables() {
     for (int j = 0; j < 3; ++j) {
       if (p & 7u << 3 * j) t.boxesOfRow[p] |= static_cast<uint16_t>(1 << j);
     }
+    unsigned pairs = 0;
     for (const int* to : kPermutations) {
       const unsigned m = 1u << to[0] | 1u << (3 + to[1]) | 1u << (6 + to[2]);
-      if ((p & m) == m) t.pairings[p] |= static_cast<uint16_t>(m);
+      if ((p & m) == m) pairs |= m;
     }
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
-        if (p & 1u << (3 * i + j)) t.segments[p] |= 7u << (9 * i + 3 * j);
+        if (!(pairs & 1u << (3 * i + j))) continue;
+        t.paired[p] |= 1u << (9 * i + j);
+        t.pairedSegments[p] |= 7u << (9 * i + 3 * j);
       }
     }
   }
@@ -110,44 +115,55 @@ class Search {
   bool PairRowsWithBoxes(uint32_t& cells) const {
     const unsigned pattern = t_.boxesOfRow[cells & kRow] | t_.boxesOfRow[cells >> 9 & kRow] << 3 |
                              t_.boxesOfRow[cells >> 18] << 6;
-    const unsigned kept = t_.pairings[pattern];
-    cells &= t_.segments[kept];
-    return kept != 0;
+    return (cells &= t_.pairedSegments[pattern]) != 0;
   }
 
-  // The column-band pairing of the three stacks of a digit.
-  bool PairColumnsWithBands(uint32_t (&cells)[3]) const {
-    uint32_t columns[3], keep[3] = {0, 0, 0};
-    for (int b = 0; b < 3; ++b) columns[b] = (cells[b] | cells[b] >> 9 | cells[b] >> 18) & kRow;
+  // The column-band pairing of the three stacks of a digit, on its columns per band (band b
+  // at bit 9b); false when a stack has no permutation left.
+  bool PairColumnsWithBands(uint32_t& columns) const {
+    uint32_t keep = 0;
     for (int stack = 0; stack < 9; stack += 3) {
-      const unsigned pattern = (columns[0] >> stack & 7) | (columns[1] >> stack & 7) << 3 |
-                               (columns[2] >> stack & 7) << 6;
-      const unsigned kept = t_.pairings[pattern];
+      const uint32_t c = columns >> stack;
+      const uint32_t kept = t_.paired[(c & 7) | (c >> 6 & 0x38) | (c >> 12 & 0x1C0)];
       if (kept == 0) return false;
-      for (int b = 0; b < 3; ++b) keep[b] |= (kept >> 3 * b & 7) << stack;
+      keep |= kept << stack;
     }
-    for (int b = 0; b < 3; ++b) cells[b] &= keep[b] * kEveryRow;
+    columns &= keep;
     return true;
   }
 
-  // Brings digit d to a fixed point of the pairings and its row singles.
+  static uint32_t Columns(const uint32_t (&cells)[3]) {
+    uint32_t columns = 0;
+    for (int b = 0; b < 3; ++b) {
+      columns |= ((cells[b] | cells[b] >> 9 | cells[b] >> 18) & kRow) << 9 * b;
+    }
+    return columns;
+  }
+
+  // Brings digit d to a fixed point of the pairings and its row singles. A pairing applied
+  // twice to the same pattern changes nothing, so only words changed since are paired again.
   bool Settle(State& s, int d) const {
+    uint32_t(&cells)[3] = s.cand[d];
+    uint32_t paired[3] = {~0u, ~0u, ~0u}, pairedColumns = ~0u;
     for (;;) {
-      uint32_t(&cells)[3] = s.cand[d];
-      for (;;) {
-        const uint32_t was[3] = {cells[0], cells[1], cells[2]};
-        if (!PairRowsWithBoxes(cells[0]) || !PairRowsWithBoxes(cells[1]) ||
-            !PairRowsWithBoxes(cells[2]) || !PairColumnsWithBands(cells)) {
-          return false;
-        }
-        if (was[0] == cells[0] && was[1] == cells[1] && was[2] == cells[2]) break;
+      for (int b = 0; b < 3; ++b) {
+        if (cells[b] == paired[b]) continue;
+        if (!PairRowsWithBoxes(cells[b])) return false;
+        paired[b] = cells[b];
+      }
+      uint32_t columns = Columns(cells);
+      if (columns != pairedColumns) {
+        if (!PairColumnsWithBands(columns)) return false;
+        for (int b = 0; b < 3; ++b) cells[b] &= (columns >> 9 * b & kRow) * kEveryRow;
+        pairedColumns = columns;
+        continue;
       }
       bool placed = false;
       for (int b = 0; b < 3; ++b) {
         uint32_t singles = 0;
         for (int i = 0; i < 27; i += 9) {
           const uint32_t row = cells[b] >> i & kRow;
-          if ((row & (row - 1)) == 0) singles |= row << i;
+          singles |= (row & (row - 1)) == 0 ? row << i : 0;
         }
         for (uint32_t fresh = singles & ~s.solved[b]; fresh != 0; fresh &= fresh - 1) {
           if (!Place(s, b * 27 + __builtin_ctz(fresh), d)) return false;
