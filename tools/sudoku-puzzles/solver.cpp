@@ -84,12 +84,26 @@ class Search {
   Search(int limit, Cells* solution) : t_(TheTables()), limit_(limit), solution_(solution) {}
 
   int Run(const Cells& puzzle) {
+    // Placing the givens one by one would clear each cell from the other digits; here
+    // every digit starts on the open cells and its own givens, minus their peers.
+    uint32_t given[9][3] = {};
     State s{};
-    for (auto& bands : s.cand) bands[0] = bands[1] = bands[2] = kBand;
     for (int k = 0; k < 81; ++k) {
-      if (puzzle[k] > 9) return 0;
-      if (puzzle[k] != 0 && !Place(s, k, puzzle[k] - 1)) return 0;
+      const int d = puzzle[k] - 1;
+      if (d < 0) continue;
+      if (d > 8) return 0;
+      given[d][k / 27] |= 1u << (k % 27);
+      s.solved[k / 27] |= 1u << (k % 27);
+      for (int b = 0; b < 3; ++b) s.cand[d][b] |= t_.peers[k][b];  // the peers to clear
     }
+    for (int d = 0; d < 9; ++d) {
+      for (int b = 0; b < 3; ++b) {
+        const uint32_t cells = (kBand & ~s.solved[b] & ~s.cand[d][b]) | given[d][b];
+        if (given[d][b] & s.cand[d][b]) return 0;  // two givens see each other
+        s.cand[d][b] = cells;
+      }
+    }
+    s.dirty = 0x1FF;
     if (Propagate(s)) Branch(s);
     return found_;
   }
