@@ -154,6 +154,15 @@ class Search {
     return columns;
   }
 
+  // The cells alone in their rows, for the three rows at once: the rows are not empty
+  // (the pairing saw to that), so subtracting 1 from each borrows within its own row.
+  static uint32_t RowSingles(uint32_t cells) {
+    constexpr uint32_t kLow = 0xFF * kEveryRow, kHigh = 0x100 * kEveryRow;
+    const uint32_t rest = cells & (cells - kEveryRow);  // each row without its lowest cell
+    const uint32_t crowded = (((rest & kLow) + kLow) | rest) & kHigh;  // rows with more
+    return cells & ~((crowded >> 8) * kRow);
+  }
+
   // Brings digit d to a fixed point of the pairings and its row singles. A pairing applied
   // twice to the same pattern changes nothing, so only words changed since are paired again.
   bool Settle(State& s, int d) const {
@@ -174,12 +183,7 @@ class Search {
       }
       bool placed = false;
       for (int b = 0; b < 3; ++b) {
-        uint32_t singles = 0;
-        for (int i = 0; i < 27; i += 9) {
-          const uint32_t row = cells[b] >> i & kRow;
-          singles |= (row & (row - 1)) == 0 ? row << i : 0;
-        }
-        for (uint32_t fresh = singles & ~s.solved[b]; fresh != 0; fresh &= fresh - 1) {
+        for (uint32_t fresh = RowSingles(cells[b]) & ~s.solved[b]; fresh != 0; fresh &= fresh - 1) {
           if (!Place(s, b * 27 + __builtin_ctz(fresh), d)) return false;
           placed = true;
         }
