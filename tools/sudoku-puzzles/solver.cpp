@@ -177,9 +177,14 @@ class Search {
       uint32_t columns = Columns(cells);
       if (columns != pairedColumns) {
         if (!PairColumnsWithBands(columns)) return false;
-        for (int b = 0; b < 3; ++b) cells[b] &= (columns >> 9 * b & kRow) * kEveryRow;
         pairedColumns = columns;
-        continue;
+        bool cut = false;
+        for (int b = 0; b < 3; ++b) {
+          const uint32_t kept = cells[b] & (columns >> 9 * b & kRow) * kEveryRow;
+          cut |= kept != cells[b];
+          cells[b] = kept;
+        }
+        if (cut) continue;
       }
       bool placed = false;
       for (int b = 0; b < 3; ++b) {
