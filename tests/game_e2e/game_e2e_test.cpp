@@ -195,7 +195,8 @@ std::vector<Case> NumberCases() {
         if (c.number == 0)
             cases.push_back({name, script, 0, On("g.png", Shows(Screen::Number)), {}, AllFiles()});
         else
-            cases.push_back({name, script, 255, {}, {"g.png"}, AllFiles(), PuzzleFile(0, c.number, false)});
+            cases.push_back(
+                {name, script, 255, {}, {"g.png"}, AllFiles(), PuzzleFile(0, c.number, false)});
     }
     return cases;
 }
@@ -208,15 +209,15 @@ std::vector<Case> PairCases() {
     for (int level = 0; level < 3; ++level)
         for (int number = 1; number <= 4; ++number) {
             const std::string pair = PuzzleFile(level, number, false);
-            const std::vector<std::string> script = ToGame(level, number) + std::vector<std::string>{"snapshot g.png"};
-            cases.push_back({"pair_" + pair.substr(0, pair.size() - 4), script, 0,
+            cases.push_back({"pair_" + pair.substr(0, pair.size() - 4),
+                             ToGame(level, number) + std::vector<std::string>{"snapshot g.png"}, 0,
                              On("g.png", Loaded(level, number))});
         }
     std::vector<std::string> others;
     for (int level = 0; level < 3; ++level)
         for (int number = 1; number <= 4; ++number)
-            if (level != 2 || number != 3)
-                others.push_back(PuzzleFile(level, number, false)), others.push_back(PuzzleFile(level, number, true));
+            for (bool solved : {false, true})
+                if (level != 2 || number != 3) others.push_back(PuzzleFile(level, number, solved));
     cases.push_back({"only_Hard3_present", ToGame(2, 3) + std::vector<std::string>{"snapshot g.png"}, 0,
                      On("g.png", Loaded(2, 3)), {}, others});
     return cases;
@@ -363,9 +364,12 @@ std::vector<Case> HintCases() {
     return {
         {"hint_armed", game + L{kClickHint, "snapshot h.png"}, 0,
          On("h.png", {ButtonFill(180, 440, kSlate), ButtonFill(180, 400, kWhite)})},
-        {"hint_empty_cell", game + L{kClickHint, ClickCell(2, 2), "snapshot h.png"}, 0, On("h.png", hinted)},
+        {"hint_empty_cell", game + L{kClickHint, ClickCell(2, 2), "snapshot h.png"}, 0,
+         On("h.png", hinted)},
         {"hint_replaces_wrong_digit",
-         game + L{ClickCell(2, 2), ClickDigit(S[2][2] % 9 + 1), kClickHint, ClickCell(2, 2), "snapshot h.png"}, 0,
+         game + L{ClickCell(2, 2), ClickDigit(S[2][2] % 9 + 1), kClickHint, ClickCell(2, 2),
+                  "snapshot h.png"},
+         0,
          On("h.png", hinted)},
         // A hinted cell is fixed: it cannot be selected, changed or verified.
         {"hinted_cell_fixed",
@@ -373,7 +377,8 @@ std::vector<Case> HintCases() {
                   kClickVerify, ClickCell(2, 2), "snapshot v.png"}, 0,
          On("s.png", hinted) + On("v.png", hinted)},
         {"hint_given_cell", game + L{kClickHint, ClickCell(4, 4), "snapshot h.png"}, 0,
-         On("h.png", {CellFill(4, 4, kSlate), Digit(4, 4, S[4][4], kSlate), ButtonFill(180, 440, kWhite)})},
+         On("h.png", {CellFill(4, 4, kSlate), Digit(4, 4, S[4][4], kSlate),
+                      ButtonFill(180, 440, kWhite)})},
         // The click after Hint is used up, even on ANSWER.
         {"hint_then_answer", game + L{kClickHint, kClickAnswer, "snapshot h.png"}, 0,
          On("h.png", {ButtonFill(180, 440, kWhite), Blank(0, 0, kWhite)})},
@@ -394,9 +399,12 @@ std::vector<Case> AnswerCases() {
          ToGame(0, 1) + L{ClickCell(0, 0), ClickDigit(S[0][0] % 9 + 1), kClickHint, ClickCell(2, 2),
                           "click 130 598" /* the area's corner */, "snapshot a.png", kNoOp,
                           "snapshot late.png"},
-         0, On("a.png", AnswerShown(0, 1) + std::vector<Check>{CellFill(0, 0, kWhite), CellFill(2, 2, kSlate)}),
+         0,
+         On("a.png", AnswerShown(0, 1) +
+                         std::vector<Check>{CellFill(0, 0, kWhite), CellFill(2, 2, kSlate)}),
          {"late.png"}},
-        {"answer_hard4", ToGame(2, 4) + L{"click 230 622", "snapshot a.png", kNoOp, "snapshot late.png"}, 0,
+        {"answer_hard4",
+         ToGame(2, 4) + L{"click 230 622", "snapshot a.png", kNoOp, "snapshot late.png"}, 0,
          On("a.png", AnswerShown(2, 4)), {"late.png"}},
     };
 }
