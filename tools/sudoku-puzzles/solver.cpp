@@ -72,7 +72,7 @@ const Tables& TheTables() {
 }
 
 struct State {
-  uint32_t cand[9][3];  // digit (0-8), band: the cells the digit can still take
+  uint32_t cand[3][9];  // band, digit (0-8): the cells the digit can still take
   uint32_t solved[3];   // per band, the cells placed so far
   uint32_t dirty;       // digits whose boards changed since they were last settled
 };
@@ -94,13 +94,13 @@ class Search {
       if (d > 8) return 0;
       given[d][k / 27] |= 1u << (k % 27);
       s.solved[k / 27] |= 1u << (k % 27);
-      for (int b = 0; b < 3; ++b) s.cand[d][b] |= t_.peers[k][b];  // the peers to clear
+      for (int b = 0; b < 3; ++b) s.cand[b][d] |= t_.peers[k][b];  // the peers to clear
     }
     for (int d = 0; d < 9; ++d) {
       for (int b = 0; b < 3; ++b) {
-        const uint32_t cells = (kBand & ~s.solved[b] & ~s.cand[d][b]) | given[d][b];
-        if (given[d][b] & s.cand[d][b]) return 0;  // two givens see each other
-        s.cand[d][b] = cells;
+        const uint32_t cells = (kBand & ~s.solved[b] & ~s.cand[b][d]) | given[d][b];
+        if (given[d][b] & s.cand[b][d]) return 0;  // two givens see each other
+        s.cand[b][d] = cells;
       }
     }
     s.dirty = 0x1FF;
@@ -113,15 +113,15 @@ class Search {
   bool Place(State& s, int k, int d) const {
     const int b = k / 27;
     const uint32_t bit = 1u << (k % 27);
-    if (!(s.cand[d][b] & bit)) return false;
+    if (!(s.cand[b][d] & bit)) return false;
     s.solved[b] |= bit;
     for (int e = 0; e < 9; ++e) {
-      const uint32_t had = s.cand[e][b] & bit;
-      s.cand[e][b] ^= had;
+      const uint32_t had = s.cand[b][e] & bit;
+      s.cand[b][e] ^= had;
       s.dirty |= static_cast<uint32_t>(had != 0) << e;
     }
-    s.cand[d][b] |= bit;
-    for (int band = 0; band < 3; ++band) s.cand[d][band] &= ~t_.peers[k][band];
+    s.cand[b][d] |= bit;
+    for (int band = 0; band < 3; ++band) s.cand[band][d] &= ~t_.peers[k][band];
     return true;
   }
 
@@ -163,11 +163,9 @@ class Search {
     return cells & ~((crowded >> 8) * kRow);
   }
 
-  // Brings digit d to a fixed point of the pairings and its row singles. A pairing applied
-  // twice to the same pattern changes nothing, so only words changed since are paired again.
-  bool Settle(State& s, int d) const {
-    uint32_t(&cells)[3] = s.cand[d];
-    uint32_t paired[3] = {~0u, ~0u, ~0u}, pairedColumns = ~0u;
+  // Brings the words of a digit to a fixed point of both pairings. A pairing applied twice
+  // to the same pattern changes nothing, so only words changed since are paired again.
+  bool Pair(uint32_t (&cells)[3], uint32_t (&paired)[3], uint32_t& pairedColumns) const {
     for (;;) {
       for (int b = 0; b < 3; ++b) {
         if (cells[b] == paired[b]) continue;
@@ -175,25 +173,35 @@ class Search {
         paired[b] = cells[b];
       }
       uint32_t columns = Columns(cells);
-      if (columns != pairedColumns) {
-        if (!PairColumnsWithBands(columns)) return false;
-        pairedColumns = columns;
-        bool cut = false;
-        for (int b = 0; b < 3; ++b) {
-          const uint32_t kept = cells[b] & (columns >> 9 * b & kRow) * kEveryRow;
-          cut |= kept != cells[b];
-          cells[b] = kept;
-        }
-        if (cut) continue;
-      }
-      bool placed = false;
+      if (columns == pairedColumns) return true;
+      if (!PairColumnsWithBands(columns)) return false;
+      pairedColumns = columns;
+      bool cut = false;
       for (int b = 0; b < 3; ++b) {
-        for (uint32_t fresh = RowSingles(cells[b]) & ~s.solved[b]; fresh != 0; fresh &= fresh - 1) {
-          if (!Place(s, b * 27 + __builtin_ctz(fresh), d)) return false;
-          placed = true;
+        const uint32_t kept = cells[b] & (columns >> 9 * b & kRow) * kEveryRow;
+        cut |= kept != cells[b];
+        cells[b] = kept;
+      }
+      if (!cut) return true;
+    }
+  }
+
+  // Pairs digit d and places its row singles until neither changes anything.
+  bool Settle(State& s, int d) const {
+    uint32_t paired[3] = {~0u, ~0u, ~0u}, pairedColumns = ~0u;
+    for (;;) {
+      uint32_t cells[3] = {s.cand[0][d], s.cand[1][d], s.cand[2][d]}, fresh[3];
+      if (!Pair(cells, paired, pairedColumns)) return false;
+      for (int b = 0; b < 3; ++b) {
+        s.cand[b][d] = cells[b];
+        fresh[b] = RowSingles(cells[b]) & ~s.solved[b];
+      }
+      if ((fresh[0] | fresh[1] | fresh[2]) == 0) break;
+      for (int b = 0; b < 3; ++b) {
+        for (; fresh[b] != 0; fresh[b] &= fresh[b] - 1) {
+          if (!Place(s, b * 27 + __builtin_ctz(fresh[b]), d)) return false;
         }
       }
-      if (!placed) break;
     }
     s.dirty &= ~(1u << d);
     return true;
@@ -207,15 +215,15 @@ class Search {
       bool placed = false;
       for (int b = 0; b < 3; ++b) {
         uint32_t once = 0, twice = 0;
-        for (const auto& bands : s.cand) {
-          twice |= once & bands[b];
-          once |= bands[b];
+        for (const uint32_t cells : s.cand[b]) {
+          twice |= once & cells;
+          once |= cells;
         }
         if (once != kBand) return false;
         for (uint32_t fresh = once & ~twice & ~s.solved[b]; fresh != 0; fresh &= fresh - 1) {
           const uint32_t bit = fresh & -fresh;
           int d = 0;
-          while (d < 9 && !(s.cand[d][b] & bit)) ++d;  // none: an earlier single took its last
+          while (d < 9 && !(s.cand[b][d] & bit)) ++d;  // none: an earlier single took its last
           if (d == 9 || !Place(s, b * 27 + __builtin_ctz(bit), d)) return false;
           placed = true;
         }
@@ -239,7 +247,7 @@ class Search {
 
   static unsigned DigitsOf(const State& s, int b, uint32_t bit) {
     unsigned digits = 0;
-    for (int d = 0; d < 9; ++d) digits |= static_cast<unsigned>((s.cand[d][b] & bit) != 0) << d;
+    for (int d = 0; d < 9; ++d) digits |= static_cast<unsigned>((s.cand[b][d] & bit) != 0) << d;
     return digits;
   }
 
@@ -249,10 +257,10 @@ class Search {
     bool anyPair = false;
     for (int b = 0; b < 3; ++b) {
       uint32_t once = 0, twice = 0, thrice = 0;
-      for (const auto& bands : s.cand) {
-        thrice |= twice & bands[b];
-        twice |= once & bands[b];
-        once |= bands[b];
+      for (const uint32_t cells : s.cand[b]) {
+        thrice |= twice & cells;
+        twice |= once & cells;
+        once |= cells;
       }
       open[b] = kBand & ~s.solved[b];
       pairs[b] = twice & ~thrice & open[b];
