@@ -17,9 +17,10 @@
 //    seen once and not twice); a cell seen by no digit is a contradiction.
 // Digits whose boards changed are marked dirty and settled in turn until nothing changes.
 // Only then does the search branch, on a cell with the fewest candidates (of those, the one
-// whose houses are emptiest: its choice reaches the most open cells), trying each digit on
-// a copy of the state, which is 120 bytes. It stops as soon as it has found `limit`
-// solutions, so the default limit of 2 proves uniqueness.
+// that sees the most open cells, whose choice reaches furthest: on the hardest grids that
+// nearly halves the tree against taking the first), trying each digit on a copy of the
+// state, 124 bytes. It stops as soon as it has found `limit` solutions, so the default
+// limit of 2 proves uniqueness.
 #include "solver.h"
 
 namespace {
@@ -232,17 +233,14 @@ class Search {
     }
   }
 
-  // Open cells in the row, column and box of the cell at bit i of band b.
-  static int Openness(const uint32_t (&open)[3], int b, int i) {
-    const int row = i / 9 * 9, column = i % 9, box = column / 3 * 3;
-    uint32_t inColumn = 0, inBox = 0;
-    for (int n = 0; n < 3; ++n) {
-      inColumn |= ((open[n] >> column & 1) | (open[n] >> (9 + column) & 1) << 1 |
-                   (open[n] >> (18 + column) & 1) << 2)
-                  << 3 * n;
-      inBox |= (open[b] >> (9 * n + box) & 7) << 3 * n;
+  // The open cells that cell k sees.
+  int OpenPeers(const uint32_t (&open)[3], int k) const {
+    int n = 0;
+    for (int b = 0; b < 3; ++b) {
+      const uint32_t seen = open[b] & t_.peers[k][b];
+      n += Count(seen & kRow) + Count(seen >> 9 & kRow) + Count(seen >> 18);
     }
-    return Count(open[b] >> row & kRow) + Count(inColumn) + Count(inBox);
+    return n;
   }
 
   static unsigned DigitsOf(const State& s, int b, uint32_t bit) {
@@ -251,7 +249,7 @@ class Search {
     return digits;
   }
 
-  // The cell to branch on: fewest candidates, then emptiest houses, then first.
+  // The cell to branch on: fewest candidates, then the most open peers, then first.
   int Choose(const State& s) const {
     uint32_t open[3], pairs[3];
     bool anyPair = false;
@@ -272,7 +270,7 @@ class Search {
         const int i = __builtin_ctz(pool);
         const int n = anyPair ? 2 : Count(DigitsOf(s, b, 1u << i));
         if (n > fewest) continue;
-        const int w = Openness(open, b, i);
+        const int w = OpenPeers(open, b * 27 + i);
         if (n < fewest || w > widest) fewest = n, widest = w, best = b * 27 + i;
       }
     }
