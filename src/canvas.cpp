@@ -349,11 +349,19 @@ void poll(XEvent& event) {
 
 bool tookEvent() { return ButtonPress || ButtonRelease || MotionNotify || KeyPress; }
 
+// Drops the oldest queued release as stale. The button is up all the same: were the flag
+// left set, every later move would count as a drag, a drag ends nextEvent's wait, and the
+// next nextEvent would then drop the player's fresh press as stale.
+void dropStaleRelease() {
+    if (ismouseclick(WM_LBUTTONUP)) Button_Down = false;
+    clearmouseclick(WM_LBUTTONUP);
+}
+
 }  // namespace
 
 void nextEvent(XEvent& event) {
     clearmouseclick(WM_LBUTTONDOWN);
-    clearmouseclick(WM_LBUTTONUP);
+    dropStaleRelease();
     do {
         poll(event);
     } while (!tookEvent());
@@ -389,7 +397,7 @@ void echoKey(XEvent& event) {
 // and release in nextEvent. Whatever else arrives before a press is consumed.
 int getClick() {
     clearmouseclick(WM_LBUTTONDOWN);
-    clearmouseclick(WM_LBUTTONUP);
+    dropStaleRelease();
     clearmouseclick(WM_MOUSEMOVE);
     XEvent event{};
     do {

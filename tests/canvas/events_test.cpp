@@ -121,6 +121,20 @@ TEST_F(CanvasTest, NextEventDropsOneStalePressAndReleaseFirst) {
     EXPECT_TRUE(queuesEmpty());
 }
 
+// A release dropped as stale still lifts the button, so the moves after it are no drags
+// (a drag would end the wait and let the next nextEvent drop the coming press).
+TEST_F(CanvasTest, StaleReleaseLiftsTheButton) {
+    queue({press(5, 5)});
+    XEvent e{};
+    ASSERT_TRUE(canvas::checkEvent(e));
+    ASSERT_TRUE(canvas::Button_Down);
+    queue({release(5, 5), move(6, 6), move(7, 7), key('k')});
+    canvas::nextEvent(e);
+    EXPECT_FALSE(canvas::Button_Down);
+    EXPECT_EQ(MotionNotify, 0);
+    EXPECT_EQ(KeyPress, 4);
+}
+
 // getClick drops the oldest press, release and move, nextEvent the next press and
 // release; what a poll takes besides the press (a key, a release) is consumed.
 TEST_F(CanvasTest, GetClickReturnsTheThirdQueuedPress) {
