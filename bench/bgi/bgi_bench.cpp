@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "graphics.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -95,16 +96,11 @@ void BM_OuttextxyLongestLine(benchmark::State& state) {
 }
 BENCHMARK(BM_OuttextxyLongestLine);
 
-// ---- Ratios ----------------------------------------------------------------------------
+}  // namespace
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) ns_[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
-    void printRatios() const {
+int main(int argc, char** argv) {
+    open_window();
+    const int status = runWithRatios(argc, argv, [](const RatioReporter& r) {
         const struct {
             const char *what, *floor;
         } pairs[] = {{"BM_GetimagePutimage", "BM_MemcpyPageTwice"},
@@ -112,25 +108,10 @@ public:
                      {"BM_OuttextxyLongestLine", "BM_TextBoxFloor"}};
         std::printf("\nRatio to the floor (the same pixels written by plain memory calls):\n");
         for (const auto& p : pairs) {
-            const auto a = ns_.find(p.what), b = ns_.find(p.floor);
-            if (a == ns_.end() || b == ns_.end()) continue;
-            std::printf("  %-26s %7.2f x  (%s)\n", p.what, a->second / b->second, p.floor);
+            const double *a = r.nanoseconds(p.what), *b = r.nanoseconds(p.floor);
+            if (a && b) std::printf("  %-26s %7.2f x  (%s)\n", p.what, *a / *b, p.floor);
         }
-    }
-
-private:
-    std::map<std::string, double> ns_;
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    open_window();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    });
     closegraph();
-    benchmark::Shutdown();
-    return 0;
+    return status;
 }

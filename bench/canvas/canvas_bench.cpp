@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -57,37 +58,12 @@ void BM_PageCopiesKeptBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_PageCopiesKeptBuffer);
 
-// Keeps each benchmark's CPU time per iteration (steadier than wall time on a shared
-// machine), to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
-
-    void printRatios() const {
-        auto floor = seconds.find("BM_FourMemcpy");
-        if (floor == seconds.end()) return;
-        std::printf("\nRatio to four full-page memcpy calls:\n");
-        for (const auto& [name, t] : seconds)
-            std::printf("  %-26s %6.2f x\n", name.c_str(), t / floor->second);
-    }
-
-private:
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("BGI_HEADLESS", "1", 1);
     if (canvas::initCanvas("canvas bench", kWidth, kHeight) != 0) return 1;
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, [](const RatioReporter& r) {
+        r.printRatiosTo("BM_FourMemcpy", "four full-page memcpy calls");
+    });
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "ratio_reporter.h"
 #include "line.h"
 #include "rectangle.h"
 #include "text.h"
@@ -134,60 +135,28 @@ BENCHMARK_CAPTURE(BM_RepaintMany, Rectangles, kRectangles)->Arg(100)->Arg(1000)-
 BENCHMARK_CAPTURE(BM_RepaintMany, Texts, kTexts)->Arg(1000);
 BENCHMARK_CAPTURE(BM_RepaintMany, Lines, kLines)->Arg(100);
 
-// ---- Ratios ----------------------------------------------------------------------------
-
-// Keeps each run's processor time per iteration (steadier than wall time on a shared
-// machine), to print the ratios once all have run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // With repetitions, the median of each benchmark is kept (it is reported last).
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Iteration || median)
-                nanoseconds[r.run_name.str()] = r.GetAdjustedCPUTime() * 1e9 /
-                                                benchmark::GetTimeUnitMultiplier(r.time_unit);
-        }
-    }
-
-    void printRatios() const {
-        auto floor = nanoseconds.find("BM_MemcpyFloor");
-        if (floor == nanoseconds.end()) return;
-        std::printf("\nRatio to the floor (four full-page memcpy, %.1f us):\n",
-                    floor->second / 1e3);
-        for (const auto& [name, ns] : nanoseconds)
-            std::printf("  %-34s %8.2f x\n", name.c_str(), ns / floor->second);
-        std::printf("What one sprite adds to a repaint:\n");
-        perSprite("BM_RepaintMany/Rectangles/100", "BM_RepaintMany/Rectangles/10000", 9900,
-                  "outlined rectangle", floor->second);
-        perSprite("BM_RepaintEmpty", "BM_RepaintMany/Texts/1000", 1000, "one-digit text",
-                  floor->second);
-        perSprite("BM_RepaintEmpty", "BM_RepaintMany/Lines/100", 100, "line 360 x 2",
-                  floor->second);
-    }
-
-private:
-    void perSprite(const char* fewer, const char* more, int added, const char* what,
-                   double floor) const {
-        auto a = nanoseconds.find(fewer), b = nanoseconds.find(more);
-        if (a == nanoseconds.end() || b == nanoseconds.end()) return;
-        double ns = (b->second - a->second) / added;
-        std::printf("  %-20s %7.0f ns, %.5f x the floor\n", what, ns, ns / floor);
-    }
-
-    std::map<std::string, double> nanoseconds;
-};
+// What one sprite adds to a repaint: the difference between two scenes, per added sprite.
+void printPerSprite(const RatioReporter& r, const char* fewer, const char* more, int added,
+                    const char* what) {
+    const double *a = r.nanoseconds(fewer), *b = r.nanoseconds(more),
+                 *floor = r.nanoseconds("BM_MemcpyFloor");
+    if (!a || !b || !floor) return;
+    const double ns = (*b - *a) / added;
+    std::printf("  %-20s %7.0f ns, %.5f x the floor\n", what, ns, ns / *floor);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("BGI_HEADLESS", "1", 1);
     canvas::initCanvas("bench", kWidth, kHeight);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, [](const RatioReporter& r) {
+        r.printRatiosTo("BM_MemcpyFloor", "four full-page memcpy calls");
+        std::printf("What one sprite adds to a repaint:\n");
+        printPerSprite(r, "BM_RepaintMany/Rectangles/100", "BM_RepaintMany/Rectangles/10000",
+                       9900, "outlined rectangle");
+        printPerSprite(r, "BM_RepaintEmpty", "BM_RepaintMany/Texts/1000", 1000,
+                       "one-digit text");
+        printPerSprite(r, "BM_RepaintEmpty", "BM_RepaintMany/Lines/100", 100, "line 360 x 2");
+    });
 }
