@@ -15,21 +15,12 @@
 #include <string>
 #include <thread>
 
+#include "shell.h"
+
 namespace {
 
 // A generous bound for anything to happen, so a broken build fails instead of hanging.
 constexpr int kPatienceMs = 20000;
-
-std::string shell(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[256];
-        while (std::fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
-}
 
 // The probe as a child process: its standard output through a pipe, its standard error
 // into a file.

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "harness.h"
+#include "shell.h"
 
 using namespace game_test;
 
@@ -25,17 +26,6 @@ namespace {
 constexpr int kPatienceMs = 20000;
 // The answer is shown for 60 seconds before the game ends.
 constexpr int kAnswerPatienceMs = 60000 + kPatienceMs;
-
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[256];
-        while (std::fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
-}
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -53,7 +43,7 @@ public:
             execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        id_ = Shell("timeout 20 xdotool search --sync --onlyvisible --all --pid " +
+        id_ = shell("timeout 20 xdotool search --sync --onlyvisible --all --pid " +
                     std::to_string(pid_) + " --name '^Game$' | head -1");
     }
     ~Game() {
@@ -71,7 +61,7 @@ public:
     // is down (a release it dropped as stale never reset that), a move is taken as a drag,
     // and a press arriving right behind it is dropped as stale by the next wait.
     void Click(int x, int y) {
-        Shell("xdotool mousemove --window " + id_ + " " + std::to_string(x) + " " +
+        shell("xdotool mousemove --window " + id_ + " " + std::to_string(x) + " " +
               std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.05 mouseup 1");
     }
 
@@ -82,7 +72,7 @@ public:
         for (int waited = 0; waited < kPatienceMs; waited += 50) {
             wrong.clear();
             Image img;
-            if (!Shell("import -window " + id_ + " png:'" + shot + "' 2>&1").empty() ||
+            if (!shell("import -window " + id_ + " png:'" + shot + "' 2>&1").empty() ||
                 !img.Load(shot, &wrong)) {
                 wrong = "cannot read the window back: " + wrong;
             } else {
@@ -195,7 +185,7 @@ TEST_F(RealWindow, ClosedMidGameEndsWithZero) {
     ASSERT_NO_FATAL_FAILURE(ToGame());
     game_->Click(CellCx(0), CellCy(0));
     ASSERT_EQ(game_->WaitFor({CellFill(0, 0, kYellow)}), "");
-    Shell(std::string(X_CLOSE_REQUEST) + " " + game_->id());
+    shell(std::string(X_CLOSE_REQUEST) + " " + game_->id());
     EXPECT_EQ(game_->ExitStatus(), 0);
     EXPECT_EQ(game_->ErrorOutput(), "");
 }
