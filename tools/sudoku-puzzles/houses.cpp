@@ -39,12 +39,6 @@ Houses Make() {
       const int box = line < 9 ? 18 + line / 3 * 3 + n : 18 + n * 3 + (line - 9) / 3;
       Intersection& c = t.crossings[line * 3 + n];
       c.line = static_cast<uint8_t>(line), c.box = static_cast<uint8_t>(box);
-      // The box's other crossings of this orientation are with the parallel lines of its third.
-      const int first = line / 3 * 3;
-      for (int o = 1; o <= 2; ++o) {
-        c.lineOthers[o - 1] = static_cast<uint8_t>(line * 3 + (n + o) % 3);
-        c.boxOthers[o - 1] = static_cast<uint8_t>((first + (line + o) % 3) * 3 + n);
-      }
       int shared = 0, lineRest = 0, boxRest = 0;
       for (uint8_t k : t.cells[line]) {
         if (t.of[k][2] == box)

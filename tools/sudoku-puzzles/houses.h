@@ -16,12 +16,11 @@ inline int Count(unsigned mask) { return kBitCount[mask]; }
 inline bool Single(uint16_t mask) { return mask != 0 && (mask & (mask - 1)) == 0; }
 
 // Where a line (house 0-17) crosses a box: the three shared cells, the rest of the line and
-// the rest of the box, and the other crossings that make up those rests. The meeting point
-// of the locked-candidates rules. Crossing x is line x / 3 with its (x % 3)-th box.
+// the rest of the box. The meeting point of the locked-candidates rules. Crossing x is line
+// x / 3 with its (x % 3)-th box.
 struct Intersection {
   uint8_t line, box;
   uint8_t cells[3], lineRest[6], boxRest[6];
-  uint8_t lineOthers[2], boxOthers[2];
 };
 
 struct Houses {

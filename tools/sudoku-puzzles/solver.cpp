@@ -15,12 +15,15 @@
 //    needs no test of its own: the pairing reduces its row to that cell.
 //  - Naked singles come from OR/AND accumulation over the nine digits of a band (cells
 //    seen once and not twice); a cell seen by no digit is a contradiction.
-// Digits whose boards changed are marked dirty and settled in turn until nothing changes.
+// Digits whose words changed are marked dirty and settled in turn until nothing changes.
 // Only then does the search branch, on a cell with the fewest candidates (of those, the one
 // that sees the most open cells, whose choice reaches furthest: on the hardest grids that
 // nearly halves the tree against taking the first), trying each digit on a copy of the
 // state, 124 bytes. It stops as soon as it has found `limit` solutions, so the default
 // limit of 2 proves uniqueness.
+//
+// Sections: tables; state; the search: setup, Place, the pairings, Settle, Propagate,
+// Choose and Branch.
 #include "solver.h"
 
 namespace {
@@ -75,7 +78,7 @@ const Tables& TheTables() {
 struct State {
   uint32_t cand[3][9];  // band, digit (0-8): the cells the digit can still take
   uint32_t solved[3];   // per band, the cells placed so far
-  uint32_t dirty;       // digits whose boards changed since they were last settled
+  uint32_t dirty;       // digits whose words changed since they were last settled
 };
 
 bool AllSolved(const State& s) { return (s.solved[0] & s.solved[1] & s.solved[2]) == kBand; }

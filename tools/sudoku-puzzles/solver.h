@@ -1,5 +1,5 @@
 // solver.h: the fast exhaustive solver, used to prove that a puzzle has exactly one
-// solution. Bitmask candidates, naked and hidden singles, locked candidates,
+// solution. Per-digit bitboard candidates, naked and hidden singles, locked candidates,
 // fewest-candidates branching.
 #pragma once
 
