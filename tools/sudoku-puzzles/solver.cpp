@@ -119,11 +119,12 @@ class Search {
     const uint32_t bit = 1u << (k % 27);
     if (!(s.cand[b][d] & bit)) return false;
     s.solved[b] |= bit;
+    uint32_t lost = 0;  // the digits the cell loses (written so that it vectorizes)
     for (int e = 0; e < 9; ++e) {
-      const uint32_t had = s.cand[b][e] & bit;
-      s.cand[b][e] ^= had;
-      s.dirty |= static_cast<uint32_t>(had != 0) << e;
+      lost |= (s.cand[b][e] & bit) != 0 ? 1u << e : 0;
+      s.cand[b][e] &= ~bit;
     }
+    s.dirty |= lost;
     s.cand[b][d] |= bit;
     for (int band = 0; band < 3; ++band) s.cand[band][d] &= ~t_.peers[k][band];
     return true;
