@@ -15,7 +15,8 @@
 //    needs no test of its own: the pairing reduces its row to that cell.
 //  - Naked singles come from OR/AND accumulation over the nine digits of a band (cells
 //    seen once and not twice); a cell seen by no digit is a contradiction.
-// Digits whose words changed are marked dirty and settled in turn until nothing changes.
+// Naked singles, the cheapest test, go first; then the digits whose words changed (marked
+// dirty) are settled in turn, and so on until nothing changes.
 // Only then does the search branch, on a cell with the fewest candidates (of those, the one
 // that sees the most open cells, whose choice reaches furthest: on the hardest grids that
 // nearly halves the tree against taking the first), trying each digit on a copy of the
@@ -214,9 +215,6 @@ class Search {
 
   bool Propagate(State& s) const {
     for (;;) {
-      while (s.dirty != 0) {
-        if (!Settle(s, __builtin_ctz(s.dirty))) return false;
-      }
       bool placed = false;
       for (int b = 0; b < 3; ++b) {
         uint32_t once = 0, twice = 0;
@@ -233,7 +231,11 @@ class Search {
           placed = true;
         }
       }
-      if (!placed) return true;
+      if (placed) continue;
+      if (s.dirty == 0) return true;
+      while (s.dirty != 0) {
+        if (!Settle(s, __builtin_ctz(s.dirty))) return false;
+      }
     }
   }
 
