@@ -14,15 +14,18 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-echo "== Release"
+stage() { echo "== $1 (at ${SECONDS}s)"; }
+
+stage Release
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build/release --output-on-failure -j2 -LE display
 ctest --test-dir build/release --output-on-failure -L display
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+stage "AddressSanitizer + UndefinedBehaviorSanitizer"
 scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=address,undefined
 ctest --test-dir build/asan --output-on-failure -j2 -LE "display|fuzz"
 
-echo "== ThreadSanitizer"
+stage ThreadSanitizer
 scripts/build.sh build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=thread
 ctest --test-dir build/tsan --output-on-failure -j2 -L threaded
+stage "all passed"
