@@ -96,6 +96,90 @@ TEST(CountSolutions, NoSolution) {
   EXPECT_EQ(CountSolutions(blocked), 0);
 }
 
+// The plain reference the fast solver is checked against: no candidates, no deductions,
+// just every digit the peers allow in the empty cell that allows the fewest.
+bool Allows(const int* grid, int k, int d) {
+  const int i = k / 9, j = k % 9, corner = i / 3 * 27 + j / 3 * 3;
+  for (int n = 0; n < 9; ++n) {
+    if (grid[i * 9 + n] == d || grid[n * 9 + j] == d || grid[corner + n / 3 * 9 + n % 3] == d)
+      return false;
+  }
+  return true;
+}
+int ReferenceCount(int* grid, int limit) {
+  int best = -1, fewest = 10;
+  for (int k = 0; k < 81; ++k) {
+    if (grid[k] != 0) continue;
+    int fits = 0;
+    for (int d = 1; d <= 9; ++d) fits += Allows(grid, k, d);
+    if (fits < fewest) best = k, fewest = fits;
+  }
+  if (best < 0) return 1;
+  int found = 0;
+  for (int d = 1; d <= 9 && found < limit; ++d) {
+    if (!Allows(grid, best, d)) continue;
+    grid[best] = d;
+    found += ReferenceCount(grid, limit - found);
+  }
+  grid[best] = 0;
+  return found;
+}
+int ReferenceCount(const Cells& puzzle, int limit) {
+  int grid[81] = {};
+  for (int k = 0; k < 81; ++k) {
+    if (puzzle[k] != 0 && !Allows(grid, k, puzzle[k])) return 0;  // givens break a rule
+    grid[k] = puzzle[k];
+  }
+  return ReferenceCount(grid, limit);
+}
+
+// Generated puzzles of each level, each also with givens taken away (several solutions) and
+// with a given changed (often none), so that a pruning rule that drops or invents a
+// solution shows up as a count that differs from the plain search.
+TEST(CountSolutions, AgreesWithAPlainSearch) {
+  constexpr int kMost = 30;
+  int seen[4] = {};  // cases with no, one, several and at least kMost solutions
+  Rng rng(2024);
+  for (uint64_t seed = 101; seed <= 105; ++seed) {
+    for (Level level : {Easy, Medium, Hard}) {
+      const Cells base = Generate(level, seed).puzzle;
+      std::vector<int> givens;
+      for (int k = 0; k < 81; ++k) {
+        if (base[k] != 0) givens.push_back(k);
+      }
+      for (int removed : {0, 2, 4, 8, 14}) {
+        for (bool changed : {false, true}) {
+          Cells puzzle = base;
+          std::vector<int> left = givens;
+          for (int n = 0; n < removed; ++n) {
+            const uint32_t pick = rng.Below(static_cast<uint32_t>(left.size()));
+            puzzle[left[pick]] = 0;
+            left.erase(left.begin() + pick);
+          }
+          if (changed) {
+            const int k = left[rng.Below(static_cast<uint32_t>(left.size()))];
+            puzzle[k] = static_cast<uint8_t>((puzzle[k] + rng.Below(8)) % 9 + 1);
+          }
+          const int expected = ReferenceCount(puzzle, kMost);
+          ++seen[expected == 0 ? 0 : expected == 1 ? 1 : expected < kMost ? 2 : 3];
+          for (int limit : {1, 2, kMost}) {
+            Cells solution{};
+            const int count = CountSolutions(puzzle, limit, &solution);
+            ASSERT_EQ(count, std::min(expected, limit))
+                << "seed " << seed << ", level " << level << ", " << removed
+                << " givens taken away, changed " << changed << ", limit " << limit;
+            if (count > 0) {
+              ASSERT_TRUE(SolvesPuzzle(solution, puzzle)) << "limit " << limit;
+            }
+          }
+        }
+      }
+    }
+  }
+  // The cases reach every kind of count, or they would not test the pruning.
+  for (int kind = 0; kind < 4; ++kind) EXPECT_GT(seen[kind], 0) << "kind " << kind;
+}
+
 // --- Grader ------------------------------------------------------------------------------
 
 // Every deduction of the grader must be true of the one solution: a filled cell holds the
