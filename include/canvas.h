@@ -19,11 +19,17 @@ struct LtSprite {
 };
 
 // ---- Input event records ---------------------------------------------------------------
-struct XKeyEvent { int type, x, y; };
-struct XButtonEvent { int type, x, y; };
-struct XMotionEvent { int type, x, y; };
+struct XKeyEvent {
+    int type, x, y;
+};
+struct XButtonEvent {
+    int type, x, y;
+};
+struct XMotionEvent {
+    int type, x, y;
+};
 typedef struct _XEvent {
-    int type;  // latest kind taken: 1 press, 2 release, 3 drag, 4 key
+    int type;              // latest kind taken: 1 press, 2 release, 3 drag, 4 key
     XKeyEvent xkey;        // x, y: the text cursor of echoKey
     XButtonEvent xbutton;  // x, y: position of the press, release or drag
     XMotionEvent xmotion;  // x, y: copy of the press or release position
@@ -50,9 +56,9 @@ void removeSprite(Sprite* t);  // first entry holding exactly t; always repaints
 void repaint();
 void beginFrame();
 void endFrame();
-void c_imprint(Sprite* s);     // paints s once onto the background page
+void c_imprint(Sprite* s);  // paints s once onto the background page
 void spriteStatus();
-void wait(float duration);     // seconds, truncated to whole milliseconds
+void wait(float duration);  // seconds, truncated to whole milliseconds
 void srand(unsigned seed);
 double randuv(double u, double v);  // uniform in [u, v)
 void abort();
@@ -72,10 +78,10 @@ int textWidth(char op);
 int textWidth(std::string text);
 int textHeight();
 int textDescent();
-void drawText(XPoint position, std::string message, Color clr);   // centred on position
-void drawText(XPoint position, const char* text, Color clr);      // top-left corner
-void drawText(Position position, std::string text, Color clr);    // top-left corner
-void drawText(float x, float y, std::string text, Color clr);     // top-left corner
+void drawText(XPoint position, std::string message, Color clr);  // centred on position
+void drawText(XPoint position, const char* text, Color clr);     // top-left corner
+void drawText(Position position, std::string text, Color clr);   // top-left corner
+void drawText(float x, float y, std::string text, Color clr);    // top-left corner
 
 // ---- Input events ----------------------------------------------------------------------
 void nextEvent(XEvent& event);   // waits for the next event
@@ -86,7 +92,7 @@ bool mouseDragEvent(XEvent& event);
 bool keyPressEvent(XEvent& event);
 char charFromEvent(XEvent& event);
 void echoKey(XEvent& event);
-int getClick();                  // waits for a left press; returns (x << 16) + y
+int getClick();  // waits for a left press; returns (x << 16) + y
 void Up_handler(int x, int y);
 
 }  // namespace canvas

@@ -21,14 +21,14 @@ public:
     void compute_res_vertex(XPoint* xpt, const std::vector<Position>& vertex, int count) const;
     void compute_res_vertex(XPoint* xpt, const Position* vertex, int count) const;
 
-    Position unitX() const;        // unit vector of the heading
-    Position getOrigin() const;    // image of the local origin
-    Position getAtan2() const;     // heading vector, not normalised
-    double getOrientation() const; // heading angle in radians, in [-pi, pi]
+    Position unitX() const;         // unit vector of the heading
+    Position getOrigin() const;     // image of the local origin
+    Position getAtan2() const;      // heading vector, not normalised
+    double getOrientation() const;  // heading angle in radians, in [-pi, pi]
     double X() const { return a13; }
     double Y() const { return a23; }
     double getScale() const;
-    void setScale(double s);       // keeps turn and translation
+    void setScale(double s);  // keeps turn and translation
 
 private:
     double a11, a12, a13, a21, a22, a23;

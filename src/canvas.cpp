@@ -22,13 +22,13 @@
 
 namespace {
 
-const int kNoCanvas = 999;   // screen_number before initCanvas
+const int kNoCanvas = 999;      // screen_number before initCanvas
 int screen_number = kNoCanvas;  // the visible page (initwindow's window number)
-const int screenBG = 2;      // background: the cleared canvas plus everything imprinted
-const int screenTmp = 1;     // compose page, rebuilt by every repaint
+const int screenBG = 2;         // background: the cleared canvas plus everything imprinted
+const int screenTmp = 1;        // compose page, rebuilt by every repaint
 int screen_width = 0;
 int screen_height = 0;
-int curr_d = kNoCanvas;      // the page the drawing primitives draw on
+int curr_d = kNoCanvas;  // the page the drawing primitives draw on
 
 }  // namespace
 
@@ -172,7 +172,9 @@ void c_imprint(Sprite* s) {
 
 void spriteStatus() {
     std::cout << "Count: " << s_sprite.size() << std::endl;
-    for (Sprite* s : s_sprite) std::cout << "[" << "]-->" << static_cast<void*>(s) << std::endl;
+    for (Sprite* s : s_sprite)
+        std::cout << "["
+                  << "]-->" << static_cast<void*>(s) << std::endl;
 }
 
 void wait(float duration) {
@@ -186,9 +188,7 @@ void wait(float duration) {
 void srand(unsigned seed) { std::srand(seed); }
 
 // Scaled by the C library's real range, which is often wider than 0-32767.
-double randuv(double u, double v) {
-    return u + (v - u) * (std::rand() / (RAND_MAX + 1.0));
-}
+double randuv(double u, double v) { return u + (v - u) * (std::rand() / (RAND_MAX + 1.0)); }
 
 void abort() { std::abort(); }
 
@@ -214,8 +214,7 @@ void drawLine(XPoint start, XPoint end, Color line_color, unsigned line_width) {
     line(start.x, start.y, end.x, end.y);
 }
 
-void imprintLine(short x1, short y1, short x2, short y2, Color line_color,
-                 unsigned line_width) {
+void imprintLine(short x1, short y1, short x2, short y2, Color line_color, unsigned line_width) {
     drawLine(XPoint{x1, y1}, XPoint{x2, y2}, line_color, line_width);
     endDrawing();
 }
@@ -414,9 +413,12 @@ void Up_handler(int, int) { Button_Down = false; }
 
 Color COLOR(const char* color_string) {
     canvas::requireCanvas();
-    struct Named { const char* name; int r, g, b; };
+    struct Named {
+        const char* name;
+        int r, g, b;
+    };
     static const Named names[] = {
-        {"red", 255, 0, 0}, {"green", 0, 255, 0}, {"blue", 0, 0, 255},
+        {"red", 255, 0, 0},      {"green", 0, 255, 0}, {"blue", 0, 0, 255},
         {"yellow", 255, 255, 0}, {"black", 0, 0, 0},
     };
     if (color_string) {

@@ -57,6 +57,4 @@ Position Line::getStart(Pose* p) const {
     return (p ? Pose(*p, pose) : pose).prodPosition(vertex[0]);
 }
 
-Position Line::getEnd(Pose* p) const {
-    return (p ? Pose(*p, pose) : pose).prodPosition(vertex[1]);
-}
+Position Line::getEnd(Pose* p) const { return (p ? Pose(*p, pose) : pose).prodPosition(vertex[1]); }

@@ -9,8 +9,12 @@ Pose::Pose() : Pose(0.0, 0.0) {}
 Pose::Pose(double dx, double dy) : a11(1), a12(0), a13(dx), a21(0), a22(1), a23(dy) {}
 
 Pose::Pose(double theta)
-    : a11(std::cos(theta)), a12(-std::sin(theta)), a13(0),
-      a21(std::sin(theta)), a22(std::cos(theta)), a23(0) {}
+    : a11(std::cos(theta)),
+      a12(-std::sin(theta)),
+      a13(0),
+      a21(std::sin(theta)),
+      a22(std::cos(theta)),
+      a23(0) {}
 
 Pose::Pose(double scale, bool) : a11(scale), a12(0), a13(0), a21(0), a22(scale), a23(0) {}
 
@@ -34,8 +38,7 @@ Position Pose::prodPosition(Position p) const {
     return Position(a11 * p.x + a12 * p.y + a13, a21 * p.x + a22 * p.y + a23);
 }
 
-void Pose::compute_res_vertex(XPoint* xpt, const std::vector<Position>& vertex,
-                              int count) const {
+void Pose::compute_res_vertex(XPoint* xpt, const std::vector<Position>& vertex, int count) const {
     compute_res_vertex(xpt, vertex.data(), count);
 }
 

@@ -82,7 +82,8 @@ void BM_TextBoxFloor(benchmark::State& state) {
     std::vector<std::uint32_t> page(static_cast<std::size_t>(kWidth) * kHeight);
     const int width = textwidth(kLongest);
     for (auto _ : state) {
-        for (int y = 300; y < 316; ++y) std::fill_n(page.data() + y * kWidth + 10, width, 0xFFFFFFFFu);
+        for (int y = 300; y < 316; ++y)
+            std::fill_n(page.data() + y * kWidth + 10, width, 0xFFFFFFFFu);
         benchmark::ClobberMemory();
     }
 }

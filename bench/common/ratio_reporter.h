@@ -17,8 +17,8 @@ public:
         for (const Run& r : runs) {
             const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             if (r.run_type == Run::RT_Iteration || median)
-                ns_[r.run_name.str()] = r.GetAdjustedCPUTime() * 1e9 /
-                                        benchmark::GetTimeUnitMultiplier(r.time_unit);
+                ns_[r.run_name.str()] =
+                    r.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
         }
     }
 

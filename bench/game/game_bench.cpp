@@ -62,7 +62,11 @@ struct NumberScreen {
 // The four page copies of one repaint, between pages and a buffer of the game's size.
 struct Pages {
     std::vector<unsigned char> background, buffer, compose, visible;
-    Pages() : background(kPageBytes, 255), buffer(kPageBytes), compose(kPageBytes), visible(kPageBytes) {}
+    Pages()
+        : background(kPageBytes, 255),
+          buffer(kPageBytes),
+          compose(kPageBytes),
+          visible(kPageBytes) {}
     void repaint() {
         std::memcpy(buffer.data(), background.data(), kPageBytes);
         std::memcpy(compose.data(), buffer.data(), kPageBytes);

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "canvas.h"
-#include "ratio_reporter.h"
 #include "line.h"
+#include "ratio_reporter.h"
 #include "rectangle.h"
 #include "text.h"
 
@@ -72,8 +72,8 @@ void buildGameScreen(Scene& s) {
         s.texts.push_back(std::make_unique<Text>(70 + 130 * b, 460, buttons[b]));
     }
     for (int t = 0; t < 5; ++t)
-        s.texts.push_back(std::make_unique<Text>(200, 510 + 22 * t,
-                                                 "Click a cell, then a digit of the palette"));
+        s.texts.push_back(
+            std::make_unique<Text>(200, 510 + 22 * t, "Click a cell, then a digit of the palette"));
     canvas::endFrame();
 }
 
@@ -153,10 +153,9 @@ int main(int argc, char** argv) {
     return runWithRatios(argc, argv, [](const RatioReporter& r) {
         r.printRatiosTo("BM_MemcpyFloor", "four full-page memcpy calls");
         std::printf("What one sprite adds to a repaint:\n");
-        printPerSprite(r, "BM_RepaintMany/Rectangles/100", "BM_RepaintMany/Rectangles/10000",
-                       9900, "outlined rectangle");
-        printPerSprite(r, "BM_RepaintEmpty", "BM_RepaintMany/Texts/1000", 1000,
-                       "one-digit text");
+        printPerSprite(r, "BM_RepaintMany/Rectangles/100", "BM_RepaintMany/Rectangles/10000", 9900,
+                       "outlined rectangle");
+        printPerSprite(r, "BM_RepaintEmpty", "BM_RepaintMany/Texts/1000", 1000, "one-digit text");
         printPerSprite(r, "BM_RepaintEmpty", "BM_RepaintMany/Lines/100", 100, "line 360 x 2");
     });
 }

@@ -15,48 +15,48 @@ namespace {
 constexpr int kPerLevel = 50;  // generated with seeds 1..50
 
 const std::vector<Cells>& Generated(Level level) {
-  static std::vector<Cells> puzzles[3];
-  if (puzzles[level].empty()) {
-    for (uint64_t seed = 1; seed <= kPerLevel; ++seed)
-      puzzles[level].push_back(Generate(level, seed).puzzle);
-  }
-  return puzzles[level];
+    static std::vector<Cells> puzzles[3];
+    if (puzzles[level].empty()) {
+        for (uint64_t seed = 1; seed <= kPerLevel; ++seed)
+            puzzles[level].push_back(Generate(level, seed).puzzle);
+    }
+    return puzzles[level];
 }
 
 std::vector<Cells> Classic() {
-  std::vector<Cells> puzzles;
-  for (const char* text : kClassicGrids) {
-    Cells cells{};
-    for (int k = 0; k < 81; ++k)
-      cells[k] = text[k] == '.' ? 0 : static_cast<uint8_t>(text[k] - '0');
-    puzzles.push_back(cells);
-  }
-  return puzzles;
+    std::vector<Cells> puzzles;
+    for (const char* text : kClassicGrids) {
+        Cells cells{};
+        for (int k = 0; k < 81; ++k)
+            cells[k] = text[k] == '.' ? 0 : static_cast<uint8_t>(text[k] - '0');
+        puzzles.push_back(cells);
+    }
+    return puzzles;
 }
 
 void SolveAll(benchmark::State& state, const std::vector<Cells>& puzzles) {
-  for (const Cells& p : puzzles) {
-    if (CountSolutions(p) != 1) state.SkipWithError("a puzzle has not exactly one solution");
-  }
-  size_t n = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(CountSolutions(puzzles[n]));
-    n = n + 1 == puzzles.size() ? 0 : n + 1;
-  }
-  state.SetItemsProcessed(state.iterations());
+    for (const Cells& p : puzzles) {
+        if (CountSolutions(p) != 1) state.SkipWithError("a puzzle has not exactly one solution");
+    }
+    size_t n = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CountSolutions(puzzles[n]));
+        n = n + 1 == puzzles.size() ? 0 : n + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
 }
 
 void BM_Generated(benchmark::State& state) {
-  SolveAll(state, Generated(static_cast<Level>(state.range(0))));
+    SolveAll(state, Generated(static_cast<Level>(state.range(0))));
 }
 BENCHMARK(BM_Generated)->ArgName("level")->DenseRange(Easy, Hard);
 
 // All the classic grids, and the five famous for defeating human solvers (the list's first
 // five), cycled so that no run can learn one grid's branches.
 void BM_ClassicHardest(benchmark::State& state) {
-  std::vector<Cells> grids = Classic();
-  grids.resize(static_cast<size_t>(state.range(0)));
-  SolveAll(state, grids);
+    std::vector<Cells> grids = Classic();
+    grids.resize(static_cast<size_t>(state.range(0)));
+    SolveAll(state, grids);
 }
 BENCHMARK(BM_ClassicHardest)->ArgName("grids")->Arg(kClassicGrids.size())->Arg(5);
 
@@ -65,15 +65,15 @@ void BM_ClassicGrid(benchmark::State& state) { SolveAll(state, {Classic()[state.
 BENCHMARK(BM_ClassicGrid)->ArgName("grid")->DenseRange(0, kClassicGrids.size() - 1);
 
 void BM_CopyFloor(benchmark::State& state) {
-  const std::vector<Cells>& puzzles = Generated(Hard);
-  Cells copy;
-  size_t n = 0;
-  for (auto _ : state) {
-    std::memcpy(copy.data(), puzzles[n].data(), copy.size());
-    benchmark::DoNotOptimize(copy);
-    n = n + 1 == puzzles.size() ? 0 : n + 1;
-  }
-  state.SetItemsProcessed(state.iterations());
+    const std::vector<Cells>& puzzles = Generated(Hard);
+    Cells copy;
+    size_t n = 0;
+    for (auto _ : state) {
+        std::memcpy(copy.data(), puzzles[n].data(), copy.size());
+        benchmark::DoNotOptimize(copy);
+        n = n + 1 == puzzles.size() ? 0 : n + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CopyFloor);
 

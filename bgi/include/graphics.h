@@ -15,8 +15,22 @@
 // A colour is 0-15 (an index into the palette below) or COLOR(r, g, b): the palette index
 // when (r, g, b) is a palette entry exactly, else 0x03000000 | b << 16 | g << 8 | r.
 enum colors {
-    BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY,
-    DARKGRAY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED, LIGHTMAGENTA, YELLOW, WHITE
+    BLACK,
+    BLUE,
+    GREEN,
+    CYAN,
+    RED,
+    MAGENTA,
+    BROWN,
+    LIGHTGRAY,
+    DARKGRAY,
+    LIGHTBLUE,
+    LIGHTGREEN,
+    LIGHTCYAN,
+    LIGHTRED,
+    LIGHTMAGENTA,
+    YELLOW,
+    WHITE
 };
 // Colour value of (r, g, b); each component is taken modulo 256.
 unsigned long COLOR(int r, int g, int b);
@@ -36,8 +50,8 @@ enum { BGI_PAGES = 3 };  // pages per window; page 0 is the one the window shows
 // at once with status 0; with false, a close request is ignored. With no display it
 // prints one line to standard error and exits with status 1. BGI_HEADLESS=1: no window
 // (see "Headless mode" below).
-int initwindow(int width, int height, const char* title = "Windows BGI", int left = 0,
-               int top = 0, bool dbflag = false, bool closeflag = true);
+int initwindow(int width, int height, const char* title = "Windows BGI", int left = 0, int top = 0,
+               bool dbflag = false, bool closeflag = true);
 // Closes the window and empties the queues; drawing calls then do nothing, and
 // initwindow may open a new window.
 void closegraph(int window = ALL_WINDOWS);
@@ -45,15 +59,15 @@ void closegraph(int window = ALL_WINDOWS);
 // window, after that the new size (the picture is scaled into it, letterboxed).
 int getwindowwidth();
 int getwindowheight();
-int getmaxx();                              // drawing-area width - 1
-int getmaxy();                              // drawing-area height - 1
+int getmaxx();                 // drawing-area width - 1
+int getmaxy();                 // drawing-area height - 1
 void setactivepage(int page);  // later drawing goes to page (0..BGI_PAGES-1); others ignored
 int getactivepage();
 
 // ---- Drawing state ---------------------------------------------------------------------
 enum line_styles { SOLID_LINE, DOTTED_LINE, CENTER_LINE, DASHED_LINE, USERBIT_LINE };
 enum fill_styles { EMPTY_FILL, SOLID_FILL };
-void setcolor(unsigned long color);    // colour of lines, outlines and text
+void setcolor(unsigned long color);  // colour of lines, outlines and text
 unsigned long getcolor();
 void setbkcolor(unsigned long color);  // background: cleardevice and the box behind text
 unsigned long getbkcolor();
@@ -70,10 +84,10 @@ void setlinestyle(int style, unsigned pattern, int thickness);
 void setfillstyle(int pattern, unsigned long color);
 
 // ---- Drawing ---------------------------------------------------------------------------
-void cleardevice();                                   // fills the active page with bkcolor
+void cleardevice();  // fills the active page with bkcolor
 void putpixel(int x, int y, unsigned long color);
-unsigned long getpixel(int x, int y);  // as COLOR(r, g, b) would give it; 0 off the page
-void line(int x1, int y1, int x2, int y2);            // both ends included
+unsigned long getpixel(int x, int y);       // as COLOR(r, g, b) would give it; 0 off the page
+void line(int x1, int y1, int x2, int y2);  // both ends included
 // Angles in degrees, counter-clockwise from 3 o'clock: the curve from stangle counter-
 // clockwise to endangle, taken modulo 360; a sweep of 360 or more (0 to 360) is the whole
 // curve. An arc keeps the pixels whose direction from the centre lies in the sweep. A
@@ -132,15 +146,15 @@ bool writepagepng(int page, const char* filename);
 // there is none.
 enum mouse_kinds { WM_MOUSEMOVE = 512, WM_LBUTTONDOWN = 513, WM_LBUTTONUP = 514 };
 void setmousequeuestatus(int kind, bool status = true);  // queue events of this kind
-bool ismouseclick(int kind);                              // an event of kind is queued
-void getmouseclick(int kind, int& x, int& y);  // takes the oldest; (-1, -1) when none
-void clearmouseclick(int kind);                // drops the oldest event of kind, if any
+bool ismouseclick(int kind);                             // an event of kind is queued
+void getmouseclick(int kind, int& x, int& y);            // takes the oldest; (-1, -1) when none
+void clearmouseclick(int kind);                          // drops the oldest event of kind, if any
 // h(x, y) runs on the window thread for every later event of kind, after it is queued
 // (whether or not the kind is queued); null removes it.
 void registermousehandler(int kind, void (*h)(int x, int y));
 int mousex();  // position of the latest mouse event of any kind; 0 before the first
 int mousey();
-int kbhit();   // a key is waiting
+int kbhit();  // a key is waiting
 // The next key, waiting for one: printable keys as their ASCII characters, Enter 13,
 // Backspace 8, Escape 27, Tab 9; other keys are not reported. 0 with no window open.
 int getch();
@@ -160,12 +174,12 @@ void delay(int ms);  // sleeps; headless: advances the virtual clock and returns
 // per wait for input (the wait rule above); a click's press comes at one wait and its
 // release at the next, so a poller never sees the release before the press. Snapshots
 // and close run at the next wait of either kind: for input, or inside delay (so a
-// snapshot catches a flash shown during a delay). A wait for input with no command left, or without a script, closes the window
-// with status 0. The whole script is checked in initwindow: a bad line ends the program
-// with status 2 and a message naming the file and line, as does a snapshot that cannot
-// be written.
-bool bgi_headless();            // true when running without a window (BGI_HEADLESS=1)
-long long bgi_clock_ms();       // ms since initwindow; the virtual clock when headless
+// snapshot catches a flash shown during a delay). A wait for input with no command left, or without
+// a script, closes the window with status 0. The whole script is checked in initwindow: a bad line
+// ends the program with status 2 and a message naming the file and line, as does a snapshot that
+// cannot be written.
+bool bgi_headless();       // true when running without a window (BGI_HEADLESS=1)
+long long bgi_clock_ms();  // ms since initwindow; the virtual clock when headless
 // Queue input as the window thread does (handlers included); from any thread.
 void bgi_inject_mouse(int kind, int x, int y);
 void bgi_inject_key(int key);

@@ -49,8 +49,10 @@ bool parse_int(const std::string& s, int& v) {
 }
 
 int parse_key(const std::string& s) {
-    static const struct { const char* name; int key; } names[] = {
-        {"Enter", 13}, {"Backspace", 8}, {"Escape", 27}, {"Space", ' '}, {"Tab", 9}};
+    static const struct {
+        const char* name;
+        int key;
+    } names[] = {{"Enter", 13}, {"Backspace", 8}, {"Escape", 27}, {"Space", ' '}, {"Tab", 9}};
     for (const auto& n : names)
         if (s == n.name) return n.key;
     if (s.size() == 1 && s[0] > ' ' && s[0] < 127) return static_cast<unsigned char>(s[0]);
@@ -59,11 +61,14 @@ int parse_key(const std::string& s) {
 
 // Parses one line (comment already removed) into c; returns an error text, empty if fine.
 std::string parse_command(const std::vector<std::string>& t, int width, int height, Command& c) {
-    static const struct { const char* name; Command::Kind kind; int args; } kinds[] = {
-        {"click", Command::Click, 2},  {"press", Command::Press, 2},
-        {"release", Command::Release, 2}, {"move", Command::Move, 2},
-        {"key", Command::Key, 1},      {"snapshot", Command::Snapshot, 1},
-        {"close", Command::Close, 0}};
+    static const struct {
+        const char* name;
+        Command::Kind kind;
+        int args;
+    } kinds[] = {{"click", Command::Click, 2},     {"press", Command::Press, 2},
+                 {"release", Command::Release, 2}, {"move", Command::Move, 2},
+                 {"key", Command::Key, 1},         {"snapshot", Command::Snapshot, 1},
+                 {"close", Command::Close, 0}};
     for (const auto& k : kinds) {
         if (t[0] != k.name) continue;
         if (static_cast<int>(t.size()) - 1 != k.args)
@@ -170,12 +175,21 @@ private:
                 release_x_ = c.x;
                 release_y_ = c.y;
                 break;
-            case Command::Press: q.push_mouse(WM_LBUTTONDOWN, c.x, c.y); break;
-            case Command::Release: q.push_mouse(WM_LBUTTONUP, c.x, c.y); break;
-            case Command::Move: q.push_mouse(WM_MOUSEMOVE, c.x, c.y); break;
-            case Command::Key: q.push_key(c.key); break;
+            case Command::Press:
+                q.push_mouse(WM_LBUTTONDOWN, c.x, c.y);
+                break;
+            case Command::Release:
+                q.push_mouse(WM_LBUTTONUP, c.x, c.y);
+                break;
+            case Command::Move:
+                q.push_mouse(WM_MOUSEMOVE, c.x, c.y);
+                break;
+            case Command::Key:
+                q.push_key(c.key);
+                break;
             case Command::Snapshot:
-            case Command::Close: break;  // run_waiting_commands carries these out
+            case Command::Close:
+                break;  // run_waiting_commands carries these out
         }
     }
 

@@ -36,9 +36,7 @@ public:
         std::promise<std::string> opened;
         std::future<std::string> error = opened.get_future();
         thread_ = std::thread([this, left, top, drivers = display_drivers(),
-                               p = std::move(opened)]() mutable {
-            run(left, top, drivers, p);
-        });
+                               p = std::move(opened)]() mutable { run(left, top, drivers, p); });
         std::string why = error.get();
         if (why.empty()) return;
         thread_.join();
@@ -65,7 +63,7 @@ public:
     }
     bool headless() const override { return false; }
     bool idle_blocks() override { return true; }  // the window thread may deliver any moment
-    void on_wait() override {}                     // it pumps input by itself
+    void on_wait() override {}                    // it pumps input by itself
 
 private:
     // ---- The window thread -------------------------------------------------------------
@@ -114,8 +112,8 @@ private:
         }
         Sdl sdl;
         const Window& w = window();
-        sdl.window = SDL_CreateWindow(w.title.c_str(), left, top, w.width, w.height,
-                                      SDL_WINDOW_RESIZABLE);
+        sdl.window =
+            SDL_CreateWindow(w.title.c_str(), left, top, w.width, w.height, SDL_WINDOW_RESIZABLE);
         if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
         if (sdl.window && !sdl.renderer)
             sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
@@ -146,9 +144,9 @@ private:
         Uint32 last_activity = SDL_GetTicks();
         bool holding = false;  // a quick click's release waits for its press to be taken
         while (!stop_) {
-            Uint32 timeout = holding ? 1
+            Uint32 timeout = holding                                          ? 1
                              : SDL_GetTicks() - last_activity < kQuietAfterMs ? frame_ms
-                                                                             : kQuietCheckMs;
+                                                                              : kQuietCheckMs;
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout))) {
                 do stale |= handle(sdl, e);
@@ -158,8 +156,7 @@ private:
             holding = input().release_held_for(kMaxHold);
             std::uint64_t version = visible_version().load(std::memory_order_acquire);
             if (version != shown) last_activity = SDL_GetTicks();
-            if ((version == shown && !stale) || SDL_GetTicks() - last_present < frame_ms)
-                continue;
+            if ((version == shown && !stale) || SDL_GetTicks() - last_present < frame_ms) continue;
             present(sdl);
             shown = version;
             stale = false;
@@ -191,8 +188,7 @@ private:
                 if (close_ends_program_) end_program(0);
                 return false;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE && close_ends_program_)
-                    end_program(0);
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE && close_ends_program_) end_program(0);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     outer_w_ = e.window.data1;
                     outer_h_ = e.window.data2;
@@ -229,8 +225,8 @@ private:
         int ow = 0, oh = 0;
         SDL_GetWindowSize(sdl.window, &ow, &oh);
         int px = 0, py = 0;
-        bool inside = to_drawing(letterbox(ow, oh, w.width, w.height), w.width, w.height, x,
-                                 y, px, py);
+        bool inside =
+            to_drawing(letterbox(ow, oh, w.width, w.height), w.width, w.height, x, y, px, py);
         if (kind == WM_LBUTTONUP)
             input().push_release_held(px, py);
         else if (inside || kind == WM_MOUSEMOVE)
@@ -240,11 +236,16 @@ private:
     static int control_key(SDL_Keycode sym) {
         switch (sym) {
             case SDLK_RETURN:
-            case SDLK_KP_ENTER: return 13;
-            case SDLK_BACKSPACE: return 8;
-            case SDLK_ESCAPE: return 27;
-            case SDLK_TAB: return 9;
-            default: return 0;
+            case SDLK_KP_ENTER:
+                return 13;
+            case SDLK_BACKSPACE:
+                return 8;
+            case SDLK_ESCAPE:
+                return 27;
+            case SDLK_TAB:
+                return 9;
+            default:
+                return 0;
         }
     }
 

@@ -35,11 +35,16 @@ struct Clip {
 bgi::Pixel combine(int op, bgi::Pixel d, bgi::Pixel s) {
     constexpr bgi::Pixel kAlpha = 0xFF000000u;
     switch (op) {
-        case XOR_PUT: return (d ^ s) | kAlpha;
-        case OR_PUT: return d | s;
-        case AND_PUT: return d & s;
-        case NOT_PUT: return ~s | kAlpha;
-        default: return s;
+        case XOR_PUT:
+            return (d ^ s) | kAlpha;
+        case OR_PUT:
+            return d | s;
+        case AND_PUT:
+            return d & s;
+        case NOT_PUT:
+            return ~s | kAlpha;
+        default:
+            return s;
     }
 }
 

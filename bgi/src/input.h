@@ -88,8 +88,8 @@ private:
     int last_x_ = 0;
     int last_y_ = 0;
     unsigned long pushes_ = 0;  // bumped by every push, so a sleeper sees any arrival
-    int empty_answers_ = 0;  // towards the next wait
-    int idle_answers_ = 0;   // since the last take, up to kLongIdleAnswers
+    int empty_answers_ = 0;     // towards the next wait
+    int idle_answers_ = 0;      // since the last take, up to kLongIdleAnswers
     WaitHook* hook_ = nullptr;
     struct Held {
         bool on = false;

@@ -71,8 +71,8 @@ unsigned long COLOR(int r, int g, int b) {
         const bgi::Rgb& p = bgi::kPalette[i];
         if (p.r == r && p.g == g && p.b == b) return i;
     }
-    return bgi::kRgbTag | static_cast<unsigned long>(b) << 16 |
-           static_cast<unsigned long>(g) << 8 | static_cast<unsigned long>(r);
+    return bgi::kRgbTag | static_cast<unsigned long>(b) << 16 | static_cast<unsigned long>(g) << 8 |
+           static_cast<unsigned long>(r);
 }
 
 unsigned long RED_VALUE(unsigned long color) {

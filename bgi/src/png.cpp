@@ -27,8 +27,7 @@ bool writepagepng(int page, const char* filename) {
 
     // Encode in memory first, so a failure leaves no file behind.
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr))
-        return false;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) return false;
     std::vector<unsigned char> encoded(size);
     if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), 0, nullptr))
         return false;

@@ -204,8 +204,7 @@ unsigned pattern_of(const DrawState& d) {
 
 // Adds the thin pixels of the line (x1, y1)-(x2, y2) that lie within b and are on in the
 // pattern.
-void line_runs(i64 x1, i64 y1, i64 x2, i64 y2, unsigned pattern, const Bounds& b,
-               Runs& out) {
+void line_runs(i64 x1, i64 y1, i64 x2, i64 y2, unsigned pattern, const Bounds& b, Runs& out) {
     // Work along the major axis u with the minor axis v.
     const bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
     i64 u1 = steep ? y1 : x1, v1 = steep ? x1 : y1, u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;
@@ -273,8 +272,7 @@ struct Sweep {
 
 // Adds the thin outline of the ellipse (radii a, b >= 0) about (cx, cy) within b, kept by
 // sweep.
-void ellipse_runs(i64 cx, i64 cy, i64 a, i64 b, const Sweep& sweep, const Bounds& bd,
-                  Runs& out) {
+void ellipse_runs(i64 cx, i64 cy, i64 a, i64 b, const Sweep& sweep, const Bounds& bd, Runs& out) {
     const i64 y0 = std::max(cy - b, bd.y0), y1 = std::min(cy + b, bd.y1);
     for (i64 y = y0; y <= y1; ++y) {
         const i64 dy = y - cy, w = half_width(a, b, dy);
@@ -295,8 +293,7 @@ void ellipse_runs(i64 cx, i64 cy, i64 a, i64 b, const Sweep& sweep, const Bounds
 }
 
 // Outlines the ellipse in the drawing colour with the current thickness.
-void outline_ellipse(Page& p, const DrawState& d, int x, int y, const Sweep& sweep, int a,
-                     int b) {
+void outline_ellipse(Page& p, const DrawState& d, int x, int y, const Sweep& sweep, int a, int b) {
     const Bounds bounds(p, d.thickness);
     Runs runs;
     ellipse_runs(x, y, a, b, sweep, bounds, runs);
@@ -453,8 +450,8 @@ void fillpoly(int numpoints, const int* points) {
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
     bgi::Target t;
     if (!t.page || xradius < 0 || yradius < 0) return;
-    bgi::outline_ellipse(*t.page, bgi::window().draw, x, y, bgi::Sweep(stangle, endangle),
-                         xradius, yradius);
+    bgi::outline_ellipse(*t.page, bgi::window().draw, x, y, bgi::Sweep(stangle, endangle), xradius,
+                         yradius);
 }
 
 void arc(int x, int y, int stangle, int endangle, int radius) {
@@ -467,8 +464,8 @@ void fillellipse(int x, int y, int xradius, int yradius) {
     const bgi::DrawState& d = bgi::window().draw;
     const bgi::Pixel fill = bgi::to_pixel(d.fillpattern == EMPTY_FILL ? d.bkcolor : d.fillcolor);
     const long long top = std::max<long long>(static_cast<long long>(y) - yradius, 0);
-    const long long bottom = std::min<long long>(static_cast<long long>(y) + yradius,
-                                                 t.page->height - 1);
+    const long long bottom =
+        std::min<long long>(static_cast<long long>(y) + yradius, t.page->height - 1);
     for (long long row = top; row <= bottom; ++row) {
         const long long w = bgi::half_width(xradius, yradius, row - y);
         bgi::fill_span(*t.page, row, static_cast<long long>(x) - w, x + w, fill);

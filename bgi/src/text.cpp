@@ -47,8 +47,7 @@ void outtextxy(int x, int y, const char* s) {
     const bgi::DrawState& d = bgi::window().draw;
     const bgi::Pixel ink = bgi::to_pixel(d.color), paper = bgi::to_pixel(d.bkcolor);
     const long long top = std::max<long long>(y, 0);
-    const long long bottom = std::min<long long>(static_cast<long long>(y) + kLineHeight,
-                                                 p.height);
+    const long long bottom = std::min<long long>(static_cast<long long>(y) + kLineHeight, p.height);
     const long long right = static_cast<long long>(x) + width_of(s);
     for (long long row = top; row < bottom; ++row) bgi::fill_span(p, row, x, right - 1, paper);
     // Each glyph is clipped to the page's columns once, as a mask of its bits; then its

@@ -1,13 +1,13 @@
 // window.cpp: the window's lifecycle (initwindow, closegraph), its size, time, and the
 // choice of backend (BGI_HEADLESS=1 selects headless). Depends on page.h, input.h and the
 // backends through backend.h.
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
-#include <unistd.h>
 
 #include "backend.h"
 #include "page.h"
@@ -72,8 +72,7 @@ bool to_drawing(const Rect& r, int width, int height, int x, int y, int& px, int
 
 }  // namespace bgi
 
-int initwindow(int width, int height, const char* title, int left, int top, bool,
-               bool closeflag) {
+int initwindow(int width, int height, const char* title, int left, int top, bool, bool closeflag) {
     bgi::Window& w = bgi::window();
     if (w.open || width < 1 || height < 1 || width > bgi::kMaxSide || height > bgi::kMaxSide)
         return -1;

@@ -12,7 +12,8 @@ constexpr int kW = 400, kH = 630;
 
 // Opens a w x h window cleared to white, runs draw, and returns the kW x kH pixels at
 // (ox, oy); draw is told the offset so it can place the same shape in a larger window.
-std::vector<bgi::Pixel> render(int w, int h, int ox, int oy, const std::function<void(int, int)>& draw) {
+std::vector<bgi::Pixel> render(int w, int h, int ox, int oy,
+                               const std::function<void(int, int)>& draw) {
     setenv("BGI_HEADLESS", "1", 1);
     std::vector<bgi::Pixel> out;
     if (initwindow(w, h, "clip") != 0) return out;
@@ -32,31 +33,39 @@ TEST(Clipping, ClippedShapesAreTheVisiblePartOfTheWholeShape) {
         std::function<void(int, int)> draw;  // draws with its origin moved by (ox, oy)
     } cases[] = {
         {"thin steep line", [](int ox, int oy) { line(ox - 300, oy - 700, ox + 450, oy + 1300); }},
-        {"thick dashed line", [](int ox, int oy) {
+        {"thick dashed line",
+         [](int ox, int oy) {
              setlinestyle(DASHED_LINE, 1, 5);
              line(ox - 700, oy - 200, ox + 1000, oy + 900);
          }},
-        {"centre-line path", [](int ox, int oy) {
+        {"centre-line path",
+         [](int ox, int oy) {
              setlinestyle(CENTER_LINE, 1, 2);
-             const int p[] = {ox - 800, oy + 50, ox + 200, oy - 300, ox + 300, oy + 1000, ox - 5, oy + 7};
+             const int p[] = {ox - 800, oy + 50,   ox + 200, oy - 300,
+                              ox + 300, oy + 1000, ox - 5,   oy + 7};
              drawpoly(4, p);
          }},
-        {"ellipse round the corner", [](int ox, int oy) {
+        {"ellipse round the corner",
+         [](int ox, int oy) {
              setlinestyle(SOLID_LINE, 1, 3);
              ellipse(ox - 300, oy + 200, 0, 360, 600, 500);
          }},
         {"partial arc", [](int ox, int oy) { arc(ox + 500, oy + 700, 100, 200, 650); }},
-        {"fillellipse", [](int ox, int oy) {
+        {"fillellipse",
+         [](int ox, int oy) {
              setfillstyle(SOLID_FILL, YELLOW);
              fillellipse(ox + 450, oy - 40, 300, 250);
          }},
-        {"fillpoly", [](int ox, int oy) {
+        {"fillpoly",
+         [](int ox, int oy) {
              setfillstyle(SOLID_FILL, GREEN);
              setlinestyle(SOLID_LINE, 1, 4);
-             const int p[] = {ox - 500, oy - 500, ox + 900, oy + 100, ox + 100, oy + 1200, ox + 200, oy + 300};
+             const int p[] = {ox - 500, oy - 500,  ox + 900, oy + 100,
+                              ox + 100, oy + 1200, ox + 200, oy + 300};
              fillpoly(4, p);
          }},
-        {"text", [](int ox, int oy) {
+        {"text",
+         [](int ox, int oy) {
              setbkcolor(LIGHTGRAY);
              outtextxy(ox - 40, oy - 6, "Clipped text at the corner");
              outtextxy(ox + kW - 60, oy + kH - 9, "and at the other one");
@@ -81,17 +90,53 @@ TEST_F(Extremes, FarLinesDrawOnlyTheirVisiblePixels) {
         int x1, y1, x2, y2, thickness;
         Points (*expected)();
     } cases[] = {
-        {-2000000000, 5, 2000000000, 5, 1, [] { Points p; for (int x = 0; x < kW; ++x) p.insert({x, 5}); return p; }},
-        {INT_MIN, 9, INT_MAX, 9, 1, [] { Points p; for (int x = 0; x < kW; ++x) p.insert({x, 9}); return p; }},
-        {7, INT_MAX, 7, INT_MIN, 1, [] { Points p; for (int y = 0; y < kH; ++y) p.insert({7, y}); return p; }},
-        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 1, [] { Points p; for (int i = 0; i < kW; ++i) p.insert({i, i}); return p; }},
-        {kMin16, kMin16, kMax16, kMax16, 1, [] { Points p; for (int i = 0; i < kW; ++i) p.insert({i, i}); return p; }},
-        {kMin16, 300, kMax16, 300, 1, [] { Points p; for (int x = 0; x < kW; ++x) p.insert({x, 300}); return p; }},
+        {-2000000000, 5, 2000000000, 5, 1,
+         [] {
+             Points p;
+             for (int x = 0; x < kW; ++x) p.insert({x, 5});
+             return p;
+         }},
+        {INT_MIN, 9, INT_MAX, 9, 1,
+         [] {
+             Points p;
+             for (int x = 0; x < kW; ++x) p.insert({x, 9});
+             return p;
+         }},
+        {7, INT_MAX, 7, INT_MIN, 1,
+         [] {
+             Points p;
+             for (int y = 0; y < kH; ++y) p.insert({7, y});
+             return p;
+         }},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 1,
+         [] {
+             Points p;
+             for (int i = 0; i < kW; ++i) p.insert({i, i});
+             return p;
+         }},
+        {kMin16, kMin16, kMax16, kMax16, 1,
+         [] {
+             Points p;
+             for (int i = 0; i < kW; ++i) p.insert({i, i});
+             return p;
+         }},
+        {kMin16, 300, kMax16, 300, 1,
+         [] {
+             Points p;
+             for (int x = 0; x < kW; ++x) p.insert({x, 300});
+             return p;
+         }},
         {-100, -100, -1, -50, 1, [] { return Points{}; }},
         {INT_MIN, INT_MIN, INT_MIN, INT_MAX, 1, [] { return Points{}; }},
         {INT_MAX, INT_MIN, INT_MAX, INT_MAX, 1, [] { return Points{}; }},
-        {INT_MIN, -1, INT_MAX, -1, 3, [] { Points p; for (int x = 0; x < kW; ++x) p.insert({x, 0}); return p; }},
-        {-2000000000, 5, 2000000000, 5, 1 << 30, [] {  // clamped to 1024: rows 5-512 .. 5+511
+        {INT_MIN, -1, INT_MAX, -1, 3,
+         [] {
+             Points p;
+             for (int x = 0; x < kW; ++x) p.insert({x, 0});
+             return p;
+         }},
+        {-2000000000, 5, 2000000000, 5, 1 << 30,
+         [] {  // clamped to 1024: rows 5-512 .. 5+511
              Points p;
              for (int y = 0; y <= 516; ++y)
                  for (int x = 0; x < kW; ++x) p.insert({x, y});
@@ -99,7 +144,8 @@ TEST_F(Extremes, FarLinesDrawOnlyTheirVisiblePixels) {
          }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2 << " t" << c.thickness);
+        SCOPED_TRACE(testing::Message()
+                     << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2 << " t" << c.thickness);
         cleardevice();
         setlinestyle(SOLID_LINE, 1, c.thickness);
         line(c.x1, c.y1, c.x2, c.y2);
@@ -139,7 +185,8 @@ TEST_F(Extremes, HugeShapesCoverThePageAndEndQuickly) {
     arc(200, 300, 0, 360, 10);
     EXPECT_EQ(inked(), extreme_sweep);
 
-    const int star[] = {INT_MIN, 0, INT_MAX, INT_MAX, INT_MAX, INT_MIN, 32767, -32768, -32768, 32767};
+    const int star[] = {INT_MIN, 0,     INT_MAX, INT_MAX, INT_MAX,
+                        INT_MIN, 32767, -32768,  -32768,  32767};
     setlinestyle(DOTTED_LINE, 1, INT_MAX);
     drawpoly(5, star);
     EXPECT_GT(count(BLACK), kW * kH / 4);
@@ -166,7 +213,8 @@ TEST_F(Extremes, PixelsOffThePageAreNeitherReadNorWritten) {
     const std::vector<bgi::Pixel> before = pixels(0);
     const struct {
         int x, y;
-    } off[] = {{-1, 0}, {kW, 0}, {kW, 5}, {0, kH}, {kW - 1, kH}, {0, -1}, {INT_MAX, 0}, {0, INT_MIN}};
+    } off[] = {{-1, 0},      {kW, 0}, {kW, 5},      {0, kH},
+               {kW - 1, kH}, {0, -1}, {INT_MAX, 0}, {0, INT_MIN}};
     for (const auto& p : off) {
         EXPECT_EQ(getpixel(p.x, p.y), 0ul) << p.x << "," << p.y;
         putpixel(p.x, p.y, RED);

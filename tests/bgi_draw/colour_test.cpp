@@ -10,11 +10,21 @@ struct PaletteEntry {
 };
 
 const PaletteEntry kPalette[] = {
-    {BLACK, 0, 0, 0},           {BLUE, 0, 0, 128},          {GREEN, 0, 128, 0},
-    {CYAN, 0, 128, 128},        {RED, 128, 0, 0},           {MAGENTA, 128, 0, 128},
-    {BROWN, 128, 128, 0},       {LIGHTGRAY, 192, 192, 192}, {DARKGRAY, 128, 128, 128},
-    {LIGHTBLUE, 128, 128, 255}, {LIGHTGREEN, 128, 255, 128}, {LIGHTCYAN, 128, 255, 255},
-    {LIGHTRED, 255, 128, 128},  {LIGHTMAGENTA, 255, 128, 255}, {YELLOW, 255, 255, 0},
+    {BLACK, 0, 0, 0},
+    {BLUE, 0, 0, 128},
+    {GREEN, 0, 128, 0},
+    {CYAN, 0, 128, 128},
+    {RED, 128, 0, 0},
+    {MAGENTA, 128, 0, 128},
+    {BROWN, 128, 128, 0},
+    {LIGHTGRAY, 192, 192, 192},
+    {DARKGRAY, 128, 128, 128},
+    {LIGHTBLUE, 128, 128, 255},
+    {LIGHTGREEN, 128, 255, 128},
+    {LIGHTCYAN, 128, 255, 255},
+    {LIGHTRED, 255, 128, 128},
+    {LIGHTMAGENTA, 255, 128, 255},
+    {YELLOW, 255, 255, 0},
     {WHITE, 255, 255, 255},
 };
 
@@ -39,10 +49,10 @@ TEST(Colour, OtherComponentsAreTaggedRgb) {
         {0, 255, 0, kTag + 255 * 256},
         {0, 0, 255, kTag + 255 * 65536},
         {83, 104, 120, kTag + 120 * 65536 + 104 * 256 + 83},
-        {0, 0, 1, kTag + 65536},      // one off BLACK
+        {0, 0, 1, kTag + 65536},           // one off BLACK
         {254, 255, 255, kTag + 0xFFFFFE},  // one off WHITE
-        {256, 0, 0, BLACK},            // modulo 256
-        {-1, -1, 0, YELLOW},           // -1 is 255
+        {256, 0, 0, BLACK},                // modulo 256
+        {-1, -1, 0, YELLOW},               // -1 is 255
         {128 + 512, -256, 128 - 1024, MAGENTA},
     };
     for (const Case& c : cases) {
@@ -56,8 +66,8 @@ TEST(Colour, OtherComponentsAreTaggedRgb) {
 }
 
 TEST_F(Draw, GetpixelReadsBackWhatColorGives) {
-    const unsigned long colours[] = {COLOR(83, 104, 120), COLOR(255, 0, 0), COLOR(1, 2, 3),
-                                     YELLOW, LIGHTGRAY, BLACK};
+    const unsigned long colours[] = {
+        COLOR(83, 104, 120), COLOR(255, 0, 0), COLOR(1, 2, 3), YELLOW, LIGHTGRAY, BLACK};
     int x = 0;
     for (unsigned long c : colours) {
         putpixel(x, 7, c);

@@ -15,7 +15,8 @@ constexpr int kCx = 200, kCy = 300;
 // Bounding box of a point set: left, top, right, bottom.
 std::array<int, 4> box(const Points& p) {
     std::array<int, 4> b{1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
-    for (auto [x, y] : p) b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
+    for (auto [x, y] : p)
+        b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
     return b;
 }
 
@@ -66,13 +67,14 @@ protected:
 TEST_F(Curves, FullEllipseSpansItsRadiiSymmetricallyAndIsClosed) {
     const struct {
         int a, b;
-    } radii[] = {{0, 0}, {1, 1}, {2, 2}, {5, 5}, {17, 17}, {50, 50}, {40, 20},
+    } radii[] = {{0, 0},   {1, 1},  {2, 2},  {5, 5},  {17, 17}, {50, 50}, {40, 20},
                  {20, 40}, {1, 10}, {10, 0}, {0, 10}, {60, 61}, {150, 3}};
     for (const auto& r : radii) {
         SCOPED_TRACE(testing::Message() << r.a << "x" << r.b);
         const Points p = ellipse_pixels(0, 360, r.a, r.b);
         EXPECT_EQ(box(p), (std::array<int, 4>{kCx - r.a, kCy - r.b, kCx + r.a, kCy + r.b}));
-        for (auto end : {std::pair{kCx + r.a, kCy}, {kCx - r.a, kCy}, {kCx, kCy - r.b}, {kCx, kCy + r.b}})
+        for (auto end :
+             {std::pair{kCx + r.a, kCy}, {kCx - r.a, kCy}, {kCx, kCy - r.b}, {kCx, kCy + r.b}})
             EXPECT_TRUE(p.count(end));
         EXPECT_EQ(mirrored(p, true, false), p);
         EXPECT_EQ(mirrored(p, false, true), p);
@@ -84,7 +86,8 @@ TEST_F(Curves, FullEllipseSpansItsRadiiSymmetricallyAndIsClosed) {
                 EXPECT_GT(d, r.a - 1.5) << x << "," << y;
             }
         }
-        for (auto [st, en] : {std::pair{90, 450}, {360, 0}, {0, -360}, {-720, 720}, {INT_MAX, INT_MIN}})
+        for (auto [st, en] :
+             {std::pair{90, 450}, {360, 0}, {0, -360}, {-720, 720}, {INT_MAX, INT_MIN}})
             EXPECT_EQ(p, ellipse_pixels(st, en, r.a, r.b)) << st << ".." << en;  // 360 or more
     }
 }
@@ -158,7 +161,7 @@ TEST_F(Curves, FillellipseFillsInsideItsOutline) {
         Points blue;
         for (const auto& [x, y] : all)
             if (getpixel(x, y) == BLUE) blue.insert({x, y});
-        EXPECT_EQ(blue, outline);  // the outline is exactly what ellipse draws
+        EXPECT_EQ(blue, outline);      // the outline is exactly what ellipse draws
         EXPECT_TRUE(solid_rows(all));  // and the fill closes everything within it
         EXPECT_EQ(box(all), box(outline));
         if (c.a > 2 + c.t && c.b > 2 + c.t) {

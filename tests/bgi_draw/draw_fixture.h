@@ -48,5 +48,7 @@ protected:
         const int path[] = {x1, y1, x1, y1, x2, y2};
         drawpoly(3, path);
     }
-    static const std::vector<bgi::Pixel>& pixels(int page) { return bgi::window().pages[page].pixels; }
+    static const std::vector<bgi::Pixel>& pixels(int page) {
+        return bgi::window().pages[page].pixels;
+    }
 };

@@ -44,12 +44,15 @@ protected:
 
 TEST_F(Images, GetimageCopiesTheClippedRectangleCornersIncluded) {
     const struct {
-        int l, t, r, b;      // as passed
-        int x0, y0, w, h;    // the part on the page
+        int l, t, r, b;    // as passed
+        int x0, y0, w, h;  // the part on the page
     } cases[] = {
-        {10, 20, 19, 24, 10, 20, 10, 5},   {19, 24, 10, 20, 10, 20, 10, 5},
-        {0, 0, kW, kH, 0, 0, kW, kH},      {-5, -6, 3, 4, 0, 0, 4, 5},
-        {390, 620, 500, 700, 390, 620, 10, 10}, {7, 8, 7, 8, 7, 8, 1, 1},
+        {10, 20, 19, 24, 10, 20, 10, 5},
+        {19, 24, 10, 20, 10, 20, 10, 5},
+        {0, 0, kW, kH, 0, 0, kW, kH},
+        {-5, -6, 3, 4, 0, 0, 4, 5},
+        {390, 620, 500, 700, 390, 620, 10, 10},
+        {7, 8, 7, 8, 7, 8, 1, 1},
         {INT_MIN, 100, INT_MAX, 100, 0, 100, kW, 1},
     };
     const std::vector<bgi::Pixel> page = pixels(0);
@@ -61,7 +64,8 @@ TEST_F(Images, GetimageCopiesTheClippedRectangleCornersIncluded) {
         EXPECT_EQ(word(buf, 1), static_cast<std::uint32_t>(c.h));
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x)
-                ASSERT_EQ(word(buf, 2 + y * c.w + x), page[(c.y0 + y) * kW + c.x0 + x]) << x << "," << y;
+                ASSERT_EQ(word(buf, 2 + y * c.w + x), page[(c.y0 + y) * kW + c.x0 + x])
+                    << x << "," << y;
     }
 }
 
@@ -70,8 +74,8 @@ TEST_F(Images, PutimageClipsWherePlaced) {
     const std::vector<bgi::Pixel> src = pixels(0);
     const struct {
         int x, y;
-    } places[] = {{0, 0}, {-10, -5}, {kW - 20, kH - 8}, {-49, 300}, {300, -29},
-                  {-50, 10}, {kW, 10}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MAX - 10, 5}};
+    } places[] = {{0, 0},    {-10, -5}, {kW - 20, kH - 8},  {-49, 300},         {300, -29},
+                  {-50, 10}, {kW, 10},  {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MAX - 10, 5}};
     for (const auto& p : places) {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
         setactivepage(1);
@@ -81,7 +85,8 @@ TEST_F(Images, PutimageClipsWherePlaced) {
         const std::vector<bgi::Pixel> out = pixels(1);
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
-                const long long ix = static_cast<long long>(x) - p.x, iy = static_cast<long long>(y) - p.y;
+                const long long ix = static_cast<long long>(x) - p.x,
+                                iy = static_cast<long long>(y) - p.y;
                 const bool in = ix >= 0 && ix < 50 && iy >= 0 && iy < 30;
                 const bgi::Pixel want = in ? src[(200 + iy) * kW + 100 + ix] : bgi::to_pixel(BLACK);
                 ASSERT_EQ(out[y * kW + x], want) << x << "," << y;
@@ -147,7 +152,8 @@ TEST_F(Images, BlockCopiesEqualThePixelByPixelPath) {
     setactivepage(0);
     const Buffer band = get(0, 10, kW - 1, 19);
     for (int y = 0; y < 10; ++y)
-        EXPECT_EQ(0, std::memcmp(band.data() + 8 + 4 * y * kW, pixels(0).data() + (10 + y) * kW, 4 * kW));
+        EXPECT_EQ(
+            0, std::memcmp(band.data() + 8 + 4 * y * kW, pixels(0).data() + (10 + y) * kW, 4 * kW));
 }
 
 TEST_F(Images, EmptyImagesDrawNothing) {

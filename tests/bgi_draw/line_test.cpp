@@ -21,10 +21,10 @@ struct Segment {
 };
 
 const Segment kSegments[] = {
-    {10, 10, 10, 10},   {10, 10, 200, 10},  {10, 10, 10, 300},  {300, 40, 20, 40},
-    {20, 20, 120, 120}, {120, 20, 20, 120}, {5, 7, 391, 100},   {390, 3, 3, 620},
+    {10, 10, 10, 10},   {10, 10, 200, 10},  {10, 10, 10, 300},    {300, 40, 20, 40},
+    {20, 20, 120, 120}, {120, 20, 20, 120}, {5, 7, 391, 100},     {390, 3, 3, 620},
     {50, 600, 52, 10},  {0, 0, 399, 629},   {200, 300, 203, 301}, {17, 400, 383, 399},
-    {0, 0, 2, 1},       {2, 1, 0, 0},       {40, 40, 46, 38},   {7, 9, 8, 13},
+    {0, 0, 2, 1},       {2, 1, 0, 0},       {40, 40, 46, 38},     {7, 9, 8, 13},
 };
 
 TEST_F(Lines, ThinLineIsTheNearestPixelOnEachMajorCoordinate) {
@@ -40,12 +40,13 @@ TEST_F(Lines, ThinLineIsTheNearestPixelOnEachMajorCoordinate) {
         for (auto [x, y] : p) {
             majors.insert(steep ? y : x);
             // Distance along the minor axis from the exact line.
-            const double off = steep ? x - (s.x1 + static_cast<double>(dx) * (y - s.y1) / dy)
-                                     : y - (s.y1 + (dx ? static_cast<double>(dy) * (x - s.x1) / dx : 0));
+            const double off =
+                steep ? x - (s.x1 + static_cast<double>(dx) * (y - s.y1) / dy)
+                      : y - (s.y1 + (dx ? static_cast<double>(dy) * (x - s.x1) / dx : 0));
             EXPECT_LE(std::fabs(off), 0.5) << x << "," << y;
             EXPECT_NE(off, -0.5) << x << "," << y;  // a tie goes to the larger coordinate
         }
-        EXPECT_EQ(majors.size(), p.size());  // one pixel per column (or row)
+        EXPECT_EQ(majors.size(), p.size());           // one pixel per column (or row)
         EXPECT_EQ(drawn(s.x2, s.y2, s.x1, s.y1), p);  // the reverse is the same line
     }
 }
@@ -106,7 +107,7 @@ TEST_F(Lines, StylesFollowTheirPatternsFromTheFirstEndPoint) {
     const struct {
         int style;
         unsigned pattern;
-    } cases[] = {{SOLID_LINE, 0xFFFF},    {DOTTED_LINE, 0xCCCC}, {CENTER_LINE, 0xFC78},
+    } cases[] = {{SOLID_LINE, 0xFFFF},    {DOTTED_LINE, 0xCCCC},  {CENTER_LINE, 0xFC78},
                  {DASHED_LINE, 0xF8F8},   {USERBIT_LINE, 0x0001}, {USERBIT_LINE, 0x8421},
                  {USERBIT_LINE, 0x12345}, {USERBIT_LINE, 0}};
     for (const auto& c : cases) {
@@ -129,8 +130,8 @@ TEST_F(Lines, ThickDashesKeepTheirGaps) {
     setlinestyle(DASHED_LINE, 1, 3);  // 5 on, 3 off: the pen closes a gap to its middle pixel
     drawn(100, 50, 147, 50);
     for (int i = 0; i < 48; ++i) {
-        const bool covered = on(0xF8F8, i) || (i > 0 && on(0xF8F8, i - 1)) ||
-                             (i < 47 && on(0xF8F8, i + 1));
+        const bool covered =
+            on(0xF8F8, i) || (i > 0 && on(0xF8F8, i - 1)) || (i < 47 && on(0xF8F8, i + 1));
         EXPECT_EQ(count(BLACK, 100 + i, 0, 100 + i, kH - 1), covered ? 3 : 0) << i;
     }
 }
@@ -149,15 +150,16 @@ TEST_F(Lines, UnknownStyleKeepsTheStyleAndThicknessIsClamped) {
 // line, pen or style must not change by it.
 TEST_F(Lines, AxisAlignedFastPathEqualsTheGeneralPath) {
     const Segment lines[] = {
-        {0, 120, 360, 120}, {120, 0, 120, 360},   {360, 120, 0, 120}, {10, 10, 10, 10},
-        {-50, 629, 450, 629}, {399, -9, 399, 700}, {INT_MIN, 5, INT_MAX, 5},
-        {7, INT_MAX, 7, INT_MIN}, {-32768, -1, 32767, -1}, {10, 10, 200, 11},
+        {0, 120, 360, 120},       {120, 0, 120, 360},       {360, 120, 0, 120},
+        {10, 10, 10, 10},         {-50, 629, 450, 629},     {399, -9, 399, 700},
+        {INT_MIN, 5, INT_MAX, 5}, {7, INT_MAX, 7, INT_MIN}, {-32768, -1, 32767, -1},
+        {10, 10, 200, 11},
     };
     for (const Segment& s : lines) {
         for (int style : {SOLID_LINE, DASHED_LINE}) {
             for (int t = 1; t <= 4; ++t) {
-                SCOPED_TRACE(testing::Message() << s.x1 << "," << s.y1 << " " << s.x2 << ","
-                                                << s.y2 << " style " << style << " t" << t);
+                SCOPED_TRACE(testing::Message() << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2
+                                                << " style " << style << " t" << t);
                 setlinestyle(style, 1, t);
                 cleardevice();
                 line(s.x1, s.y1, s.x2, s.y2);

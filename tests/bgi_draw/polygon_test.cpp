@@ -93,19 +93,26 @@ TEST_F(Polygons, FillpolyFillsByEvenOddAndOutlinesInTheDrawingColour) {
 // with its first point repeated. Near-rectangles and round pens must not take the fast path.
 TEST_F(Polygons, RectangleFastPathEqualsTheGeneralPath) {
     const Poly quads[] = {
-        {130, 388, 230, 388, 230, 412, 130, 412}, {130, 388, 130, 412, 230, 412, 230, 388},
-        {230, 412, 130, 412, 130, 388, 230, 388}, {10, 10, 11, 10, 11, 11, 10, 11},
-        {10, 10, 12, 10, 12, 13, 10, 13},         {-5, -7, 50, -7, 50, 40, -5, 40},
-        {380, 600, 450, 600, 450, 700, 380, 700}, {-100, 100, 500, 100, 500, 101, -100, 101},
+        {130, 388, 230, 388, 230, 412, 130, 412},
+        {130, 388, 130, 412, 230, 412, 230, 388},
+        {230, 412, 130, 412, 130, 388, 230, 388},
+        {10, 10, 11, 10, 11, 11, 10, 11},
+        {10, 10, 12, 10, 12, 13, 10, 13},
+        {-5, -7, 50, -7, 50, 40, -5, 40},
+        {380, 600, 450, 600, 450, 700, 380, 700},
+        {-100, 100, 500, 100, 500, 101, -100, 101},
         {INT_MIN, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MAX},
         {INT_MIN, 5, INT_MIN, INT_MAX, 100, INT_MAX, 100, 5},
         // Not rectangles: one corner off, or edges that do not alternate.
-        {10, 10, 10, 50, 60, 50, 60, 30}, {10, 10, 60, 10, 60, 50, 30, 50},
-        {10, 10, 60, 10, 10, 10, 60, 10}, {10, 10, 60, 10, 60, 10, 10, 10},
+        {10, 10, 10, 50, 60, 50, 60, 30},
+        {10, 10, 60, 10, 60, 50, 30, 50},
+        {10, 10, 60, 10, 10, 10, 60, 10},
+        {10, 10, 60, 10, 60, 10, 10, 10},
     };
     for (const Poly& q : quads) {
         for (int t = 1; t <= 5; ++t) {
-            SCOPED_TRACE(testing::Message() << q[0] << "," << q[1] << " " << q[4] << "," << q[5] << " t" << t);
+            SCOPED_TRACE(testing::Message()
+                         << q[0] << "," << q[1] << " " << q[4] << "," << q[5] << " t" << t);
             setlinestyle(SOLID_LINE, 1, t);
             const Poly ring = closed(q);
             cleardevice();

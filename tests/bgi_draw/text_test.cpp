@@ -23,7 +23,8 @@ TEST(Font, GameLinesFitAndWidthsAdd) {
 }
 
 TEST(Font, BytesOutsideTheFontAreQuestionMarks) {
-    for (const char* s : {"\x01", "\x1f", "\x7f", "\x80", "\xc3", "\xff"}) EXPECT_EQ(textwidth(s), textwidth("?"));
+    for (const char* s : {"\x01", "\x1f", "\x7f", "\x80", "\xc3", "\xff"})
+        EXPECT_EQ(textwidth(s), textwidth("?"));
 }
 
 class Text : public Draw {

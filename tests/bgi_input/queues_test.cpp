@@ -43,22 +43,43 @@ const QueueCase kQueueCases[] = {
     {"empty kind answers no and (-1, -1)",
      {{Step::Has, D}, {Step::Take, D, -1, -1}, {Step::Take, U, -1, -1}}},
     {"oldest first within a kind, kinds apart",
-     {{Step::Inject, D, 1, 2}, {Step::Inject, D, 3, 4}, {Step::Inject, U, 5, 6},
-      {Step::Take, D, 1, 2}, {Step::Take, U, 5, 6}, {Step::Take, D, 3, 4},
+     {{Step::Inject, D, 1, 2},
+      {Step::Inject, D, 3, 4},
+      {Step::Inject, U, 5, 6},
+      {Step::Take, D, 1, 2},
+      {Step::Take, U, 5, 6},
+      {Step::Take, D, 3, 4},
       {Step::Take, D, -1, -1}}},
     {"an event is queued under its own kind only",
-     {{Step::Inject, M, 7, 8}, {Step::Has, D}, {Step::Has, U}, {Step::Has, M, 0, 0, true},
+     {{Step::Inject, M, 7, 8},
+      {Step::Has, D},
+      {Step::Has, U},
+      {Step::Has, M, 0, 0, true},
       {Step::Take, M, 7, 8}}},
     {"clear drops exactly the oldest",
-     {{Step::Inject, D, 1, 1}, {Step::Inject, D, 2, 2}, {Step::Inject, D, 3, 3},
-      {Step::Clear, D}, {Step::Take, D, 2, 2}, {Step::Has, D, 0, 0, true}, {Step::Clear, D},
-      {Step::Has, D}, {Step::Clear, D}, {Step::Take, D, -1, -1}}},
+     {{Step::Inject, D, 1, 1},
+      {Step::Inject, D, 2, 2},
+      {Step::Inject, D, 3, 3},
+      {Step::Clear, D},
+      {Step::Take, D, 2, 2},
+      {Step::Has, D, 0, 0, true},
+      {Step::Clear, D},
+      {Step::Has, D},
+      {Step::Clear, D},
+      {Step::Take, D, -1, -1}}},
     {"clear of one kind leaves the others",
-     {{Step::Inject, D, 1, 1}, {Step::Inject, U, 2, 2}, {Step::Clear, U},
-      {Step::Take, D, 1, 1}, {Step::Has, U}}},
+     {{Step::Inject, D, 1, 1},
+      {Step::Inject, U, 2, 2},
+      {Step::Clear, U},
+      {Step::Take, D, 1, 1},
+      {Step::Has, U}}},
     {"kinds outside 512-514 have no queue",
-     {{Step::Inject, 515, 1, 1}, {Step::Inject, 0, 1, 1}, {Step::Has, 515},
-      {Step::Take, 515, -1, -1}, {Step::Clear, 515}, {Step::Has, D}}},
+     {{Step::Inject, 515, 1, 1},
+      {Step::Inject, 0, 1, 1},
+      {Step::Has, 515},
+      {Step::Take, 515, -1, -1},
+      {Step::Clear, 515},
+      {Step::Has, D}}},
 };
 
 TEST_F(Headless, QueueSemantics) {
@@ -69,9 +90,15 @@ TEST_F(Headless, QueueSemantics) {
             SCOPED_TRACE("step " + std::to_string(i));
             int x = 99, y = 99;
             switch (s.op) {
-                case Step::Inject: bgi_inject_mouse(s.kind, s.x, s.y); break;
-                case Step::Clear: clearmouseclick(s.kind); break;
-                case Step::Has: EXPECT_EQ(ismouseclick(s.kind), s.queued); break;
+                case Step::Inject:
+                    bgi_inject_mouse(s.kind, s.x, s.y);
+                    break;
+                case Step::Clear:
+                    clearmouseclick(s.kind);
+                    break;
+                case Step::Has:
+                    EXPECT_EQ(ismouseclick(s.kind), s.queued);
+                    break;
                 case Step::Take:
                     getmouseclick(s.kind, x, y);
                     EXPECT_EQ(x, s.x);
@@ -112,8 +139,9 @@ void recording_handler(int x, int y) {
     int qx = -1, qy = -1;
     bool queued = ismouseclick(WM_LBUTTONUP);
     if (queued) getmouseclick(WM_LBUTTONUP, qx, qy);
-    g_handled.push_back(std::to_string(x) + "," + std::to_string(y) + (queued ? " queued " : " missing ") +
-                        std::to_string(qx) + "," + std::to_string(qy));
+    g_handled.push_back(std::to_string(x) + "," + std::to_string(y) +
+                        (queued ? " queued " : " missing ") + std::to_string(qx) + "," +
+                        std::to_string(qy));
 }
 
 TEST_F(Headless, HandlerRunsAfterItsEventIsQueued) {

@@ -15,8 +15,10 @@
 
 namespace {
 void print_event(const canvas_pattern::Poll& p) {
-    if (p.key) std::printf("key %d\n", p.ch);
-    else std::printf("%s %d %d\n", p.drag ? "drag" : p.release ? "release" : "press", p.x, p.y);
+    if (p.key)
+        std::printf("key %d\n", p.ch);
+    else
+        std::printf("%s %d %d\n", p.drag ? "drag" : p.release ? "release" : "press", p.x, p.y);
 }
 
 void fill(unsigned long color) {

@@ -81,8 +81,8 @@ struct DeliveryCase {
 };
 
 const DeliveryCase kDeliveryCases[] = {
-    {"two clicks in a row reach two getClick calls", "click 10 20\nclick 30 40\n",
-     "click click", 3, "click 10 20\nclick 30 40\ndone\n"},
+    {"two clicks in a row reach two getClick calls", "click 10 20\nclick 30 40\n", "click click", 3,
+     "click 10 20\nclick 30 40\ndone\n"},
     {"nothing is delivered to polls that do not wait", "click 5 6\n",
      "poll poll poll poll poll click", 3,
      "poll none\npoll none\npoll none\npoll none\npoll none\nclick 5 6\ndone\n"},
@@ -90,8 +90,8 @@ const DeliveryCase kDeliveryCases[] = {
      "press 1 2\nrelease 3 4\nkey a\nkey Enter\n", "event event event event", 3,
      "press 1 2\nrelease 3 4\nkey 97\nkey 13\ndone\n"},
     {"key names and characters reach getch",
-     "key x\nkey Backspace\nkey Escape\nkey Space\nkey Tab\nkey ~\n",
-     "key key key key key key", 3, "key 120\nkey 8\nkey 27\nkey 32\nkey 9\nkey 126\ndone\n"},
+     "key x\nkey Backspace\nkey Escape\nkey Space\nkey Tab\nkey ~\n", "key key key key key key", 3,
+     "key 120\nkey 8\nkey 27\nkey 32\nkey 9\nkey 126\ndone\n"},
     {"moves are queued as moves", "move 42 43\n", "move", 3, "move 42 43\ndone\n"},
     {"comments and blank lines are skipped",
      "# a comment line\n\n   \nclick 7 8   # after a command\n", "click", 3, "click 7 8\ndone\n"},
@@ -179,8 +179,8 @@ TEST_F(Script, SnapshotShowsPageZeroWhenTheProgramWaits) {
 }
 
 TEST_F(Script, SnapshotCatchesWhatADelayShows) {
-    Outcome r = run("snapshot flash.png\nclick 1 1\nsnapshot later.png\n",
-                "red delay white click click");
+    Outcome r =
+        run("snapshot flash.png\nclick 1 1\nsnapshot later.png\n", "red delay white click click");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "delay 1000\nclick 1 1\n");
     EXPECT_EQ(png_pixel("flash.png", 50, 40), kRed);

@@ -90,7 +90,8 @@ TEST_F(TwoThreads, QuickClicksFromTheWindowThreadAllReachGetClick) {
             const auto since = std::chrono::steady_clock::now();
             for (bool marked = false; got <= i; std::this_thread::yield()) {
                 bgi::input().release_held_for(std::chrono::milliseconds(50));
-                if (!marked && std::chrono::steady_clock::now() - since > std::chrono::seconds(20)) {
+                if (!marked &&
+                    std::chrono::steady_clock::now() - since > std::chrono::seconds(20)) {
                     bgi::input().push_mouse(WM_LBUTTONDOWN, 0, -1);
                     marked = true;
                 }

@@ -60,9 +60,15 @@ TEST(WaitRule, CountsEmptyAnswersBetweenTakes) {
                     for (int i = 1; i < bgi::InputQueues::kWaitAnswers; ++i)
                         ASSERT_FALSE(q.has_mouse(WM_LBUTTONDOWN));
                     break;
-                case 'e': ASSERT_FALSE(q.has_mouse(WM_LBUTTONDOWN)); break;
-                case 'n': ASSERT_TRUE(q.has_mouse(WM_LBUTTONUP)); break;
-                case 'c': q.drop_mouse(WM_LBUTTONDOWN); break;
+                case 'e':
+                    ASSERT_FALSE(q.has_mouse(WM_LBUTTONDOWN));
+                    break;
+                case 'n':
+                    ASSERT_TRUE(q.has_mouse(WM_LBUTTONUP));
+                    break;
+                case 'c':
+                    q.drop_mouse(WM_LBUTTONDOWN);
+                    break;
                 case 't':
                     q.push_mouse(WM_LBUTTONDOWN, 1, 1);
                     ASSERT_TRUE(q.take_mouse(WM_LBUTTONDOWN, x, y));
@@ -84,9 +90,15 @@ TEST(WaitRule, EveryKindOfEmptyAnswerCounts) {
     int x, y;
     for (int i = 0; i < bgi::InputQueues::kWaitAnswers; ++i) {
         switch (i % 3) {
-            case 0: q.has_mouse(WM_MOUSEMOVE); break;
-            case 1: q.take_mouse(WM_LBUTTONDOWN, x, y); break;
-            case 2: q.has_key(); break;
+            case 0:
+                q.has_mouse(WM_MOUSEMOVE);
+                break;
+            case 1:
+                q.take_mouse(WM_LBUTTONDOWN, x, y);
+                break;
+            case 2:
+                q.has_key();
+                break;
         }
     }
     EXPECT_EQ(hook.waits, 1);

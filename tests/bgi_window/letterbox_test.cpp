@@ -34,8 +34,8 @@ TEST(Letterbox, PlacesTheLargestPictureThatFitsCentred) {
 
 struct MapCase {
     bgi::Rect r;
-    int x, y;     // window point
-    int px, py;   // drawing-area pixel (clamped when outside)
+    int x, y;    // window point
+    int px, py;  // drawing-area pixel (clamped when outside)
     bool inside;
 };
 
@@ -48,8 +48,8 @@ const MapCase kMapCases[] = {
     {{0, 75, 400, 300}, -1, 100, 0, 12, false},     // left of the window: no rounding in
     {{200, 0, 200, 150}, 250, 30, 50, 30, true},
     {{200, 0, 200, 150}, 199, 30, 0, 30, false},
-    {{0, 0, 100, 75}, 99, 74, 198, 148, true},      // scaled down: every other pixel
-    {{0, 0, 0, 0}, 5, 5, 0, 0, false},              // no picture at all
+    {{0, 0, 100, 75}, 99, 74, 198, 148, true},  // scaled down: every other pixel
+    {{0, 0, 0, 0}, 5, 5, 0, 0, false},          // no picture at all
 };
 
 TEST(Letterbox, MapsWindowPointsBackToPixels) {

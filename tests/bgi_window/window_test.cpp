@@ -1,7 +1,7 @@
 // window_test.cpp: the real SDL window under an X server (Xvfb in scripts/test.sh). Each
 // test starts window_probe, finds its window with xdotool, and clicks, resizes, reads
-// the screen back or asks the window to close; the probe reports the presses it takes from the queue.
-// NoDisplay runs the probe where no display can be opened.
+// the screen back or asks the window to close; the probe reports the presses it takes from the
+// queue. NoDisplay runs the probe where no display can be opened.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -118,8 +118,9 @@ protected:
         std::string got;
         for (int waited = 0; waited < kPatienceMs; waited += 50) {
             got = shell("import -window " + id_ + " -crop 1x1+" + std::to_string(x) + "+" +
-                        std::to_string(y) + " -depth 8 txt:- | sed -n 2p | "
-                                                "sed -E 's/^[^(]*\\(([0-9]+),([0-9]+),([0-9]+).*/\\1,\\2,\\3/'");
+                        std::to_string(y) +
+                        " -depth 8 txt:- | sed -n 2p | "
+                        "sed -E 's/^[^(]*\\(([0-9]+),([0-9]+),([0-9]+).*/\\1,\\2,\\3/'");
             if (got == want) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -136,12 +137,12 @@ TEST_F(RealWindow, ShowsPageZeroAndQueuesTheClickedPixel) {
     EXPECT_EQ(colour_at(10, 10, kBlue), kBlue);
     EXPECT_EQ(colour_at(199, 149, kBlue), kBlue);
     // Quick clicks one after another: every press is queued.
-    const int points[][2] = {{50, 60}, {0, 0}, {199, 149}, {123, 7}, {1, 148},
-                             {198, 1}, {100, 75}, {100, 76}, {101, 75}, {7, 123}};
+    const int points[][2] = {{50, 60}, {0, 0},    {199, 149}, {123, 7},  {1, 148},
+                             {198, 1}, {100, 75}, {100, 76},  {101, 75}, {7, 123}};
     for (const auto& p : points) {
         click(p[0], p[1]);
-        EXPECT_EQ(probe_->line(), "press " + std::to_string(p[0]) + " " + std::to_string(p[1]) +
-                                      " 200 150");
+        EXPECT_EQ(probe_->line(),
+                  "press " + std::to_string(p[0]) + " " + std::to_string(p[1]) + " 200 150");
     }
 }
 
@@ -149,18 +150,18 @@ TEST_F(RealWindow, ShowsPageZeroAndQueuesTheClickedPixel) {
 // to the same drawing-area pixel, clicks on the bars are no clicks, and the outer size is
 // the new one.
 struct ResizeCase {
-    int w, h;           // new outer size
-    int bar_x, bar_y;   // a point on a bar (ignored), or -1
-    int x, y;           // a window point on the picture
-    int px, py;         // the drawing-area pixel under it
+    int w, h;          // new outer size
+    int bar_x, bar_y;  // a point on a bar (ignored), or -1
+    int x, y;          // a window point on the picture
+    int px, py;        // the drawing-area pixel under it
 };
 
 const ResizeCase kResizeCases[] = {
-    {400, 450, 100, 20, 100, 155, 50, 40},     // scale 2, bars above and below (75 px)
-    {600, 150, 100, 75, 250, 30, 50, 30},      // scale 1, bars left and right (200 px)
-    {300, 300, 150, 10, 150, 187, 100, 100},   // scale 1.5, picture 300 x 225 at y 37
-    {100, 75, -1, -1, 99, 74, 198, 148},       // scale 0.5, no bars
-    {200, 150, -1, -1, 50, 60, 50, 60},        // back to the drawing-area size
+    {400, 450, 100, 20, 100, 155, 50, 40},    // scale 2, bars above and below (75 px)
+    {600, 150, 100, 75, 250, 30, 50, 30},     // scale 1, bars left and right (200 px)
+    {300, 300, 150, 10, 150, 187, 100, 100},  // scale 1.5, picture 300 x 225 at y 37
+    {100, 75, -1, -1, 99, 74, 198, 148},      // scale 0.5, no bars
+    {200, 150, -1, -1, 50, 60, 50, 60},       // back to the drawing-area size
 };
 
 TEST_F(RealWindow, ResizedWindowMapsClicksBack) {
@@ -184,9 +185,9 @@ TEST_F(RealWindow, KeysArriveAsTheirCodes) {
     const struct {
         const char* typed;  // xdotool key names
         int code;
-    } keys[] = {{"a", 'a'},       {"shift+a", 'A'},  {"7", '7'},         {"space", ' '},
-                {"shift+1", '!'}, {"Return", 13},    {"KP_Enter", 13},   {"BackSpace", 8},
-                {"Escape", 27},   {"Tab", 9},        {"Left F1 z", 'z'}};
+    } keys[] = {{"a", 'a'},       {"shift+a", 'A'}, {"7", '7'},        {"space", ' '},
+                {"shift+1", '!'}, {"Return", 13},   {"KP_Enter", 13},  {"BackSpace", 8},
+                {"Escape", 27},   {"Tab", 9},       {"Left F1 z", 'z'}};
     shell("xdotool windowfocus --sync " + id_);
     for (const auto& k : keys) {
         shell(std::string("xdotool key ") + k.typed);

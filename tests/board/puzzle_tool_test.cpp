@@ -17,167 +17,169 @@
 namespace {
 
 Cells FromText(const char* text) {
-  Cells cells{};
-  for (int k = 0; k < 81; ++k) cells[k] = text[k] == '.' ? 0 : static_cast<uint8_t>(text[k] - '0');
-  return cells;
+    Cells cells{};
+    for (int k = 0; k < 81; ++k)
+        cells[k] = text[k] == '.' ? 0 : static_cast<uint8_t>(text[k] - '0');
+    return cells;
 }
 
 // True when grid is full, breaks no rule and keeps every given of puzzle.
 bool SolvesPuzzle(const Cells& grid, const Cells& puzzle) {
-  const Houses& h = TheHouses();
-  for (int k = 0; k < 81; ++k) {
-    if (grid[k] < 1 || grid[k] > 9 || (puzzle[k] != 0 && puzzle[k] != grid[k])) return false;
-    for (int p : h.peers[k])
-      if (grid[p] == grid[k]) return false;
-  }
-  return true;
+    const Houses& h = TheHouses();
+    for (int k = 0; k < 81; ++k) {
+        if (grid[k] < 1 || grid[k] > 9 || (puzzle[k] != 0 && puzzle[k] != grid[k])) return false;
+        for (int p : h.peers[k])
+            if (grid[p] == grid[k]) return false;
+    }
+    return true;
 }
 
 // Puzzles of every kind the tool meets: generated ones of each level (enough Medium and
 // Hard ones that every technique is needed somewhere) and the classic grids.
 const std::vector<Cells>& SamplePuzzles() {
-  static const std::vector<Cells> puzzles = [] {
-    std::vector<Cells> all;
-    for (uint64_t seed = 1; seed <= 60; ++seed) {
-      for (Level level : {Easy, Medium, Hard}) {
-        if (level != Easy || seed <= 10) all.push_back(Generate(level, seed).puzzle);
-      }
-    }
-    for (const char* text : kClassicGrids) all.push_back(FromText(text));
-    return all;
-  }();
-  return puzzles;
+    static const std::vector<Cells> puzzles = [] {
+        std::vector<Cells> all;
+        for (uint64_t seed = 1; seed <= 60; ++seed) {
+            for (Level level : {Easy, Medium, Hard}) {
+                if (level != Easy || seed <= 10) all.push_back(Generate(level, seed).puzzle);
+            }
+        }
+        for (const char* text : kClassicGrids) all.push_back(FromText(text));
+        return all;
+    }();
+    return puzzles;
 }
 
 // --- Solver ------------------------------------------------------------------------------
 
 TEST(CountSolutions, ClassicGridsHaveExactlyOneSolution) {
-  for (const char* text : kClassicGrids) {
-    const Cells puzzle = FromText(text);
-    Cells solution{};
-    EXPECT_EQ(CountSolutions(puzzle, 2, &solution), 1) << text;
-    EXPECT_TRUE(SolvesPuzzle(solution, puzzle)) << text;
-  }
+    for (const char* text : kClassicGrids) {
+        const Cells puzzle = FromText(text);
+        Cells solution{};
+        EXPECT_EQ(CountSolutions(puzzle, 2, &solution), 1) << text;
+        EXPECT_TRUE(SolvesPuzzle(solution, puzzle)) << text;
+    }
 }
 
 TEST(CountSolutions, StopsAtTheLimit) {
-  const Cells empty{};
-  for (int limit : {1, 2, 7}) EXPECT_EQ(CountSolutions(empty, limit), limit);
+    const Cells empty{};
+    for (int limit : {1, 2, 7}) EXPECT_EQ(CountSolutions(empty, limit), limit);
 }
 
 TEST(CountSolutions, TwoSolutionsWhenADeadlyRectangleIsOpened) {
-  // Four cells in two boxes holding a b / b a can swap: blanking them leaves two solutions.
-  Cells solution{};
-  ASSERT_EQ(CountSolutions(FromText(kClassicGrids[0]), 2, &solution), 1);
-  Cells puzzle = solution;
-  bool found = false;
-  for (int a = 0; a < 81 && !found; ++a) {
-    for (int b = 0; b < 81 && !found; ++b) {
-      const int i1 = a / 9, j1 = a % 9, i2 = b / 9, j2 = b % 9;
-      if (i1 >= i2 || j1 >= j2 || i1 / 3 != i2 / 3 || j1 / 3 == j2 / 3) continue;
-      if (solution[a] != solution[i2 * 9 + j2] || solution[i1 * 9 + j2] != solution[i2 * 9 + j1])
-        continue;
-      puzzle[a] = puzzle[b] = puzzle[i1 * 9 + j2] = puzzle[i2 * 9 + j1] = 0;
-      found = true;
+    // Four cells in two boxes holding a b / b a can swap: blanking them leaves two solutions.
+    Cells solution{};
+    ASSERT_EQ(CountSolutions(FromText(kClassicGrids[0]), 2, &solution), 1);
+    Cells puzzle = solution;
+    bool found = false;
+    for (int a = 0; a < 81 && !found; ++a) {
+        for (int b = 0; b < 81 && !found; ++b) {
+            const int i1 = a / 9, j1 = a % 9, i2 = b / 9, j2 = b % 9;
+            if (i1 >= i2 || j1 >= j2 || i1 / 3 != i2 / 3 || j1 / 3 == j2 / 3) continue;
+            if (solution[a] != solution[i2 * 9 + j2] ||
+                solution[i1 * 9 + j2] != solution[i2 * 9 + j1])
+                continue;
+            puzzle[a] = puzzle[b] = puzzle[i1 * 9 + j2] = puzzle[i2 * 9 + j1] = 0;
+            found = true;
+        }
     }
-  }
-  ASSERT_TRUE(found);
-  EXPECT_EQ(CountSolutions(puzzle, 5), 2);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(CountSolutions(puzzle, 5), 2);
 }
 
 TEST(CountSolutions, NoSolution) {
-  Cells clash{};  // two 5s in one house
-  clash[0] = clash[8] = 5;
-  EXPECT_EQ(CountSolutions(clash), 0);
-  // No rule broken by the givens, but cell 0 sees 1-8 and the 9 of its box: nothing fits.
-  Cells blocked{};
-  for (int d = 1; d <= 8; ++d) blocked[d] = static_cast<uint8_t>(d);  // first house
-  blocked[9 * 1 + 1] = 9;                                             // same box
-  EXPECT_EQ(CountSolutions(blocked), 0);
+    Cells clash{};  // two 5s in one house
+    clash[0] = clash[8] = 5;
+    EXPECT_EQ(CountSolutions(clash), 0);
+    // No rule broken by the givens, but cell 0 sees 1-8 and the 9 of its box: nothing fits.
+    Cells blocked{};
+    for (int d = 1; d <= 8; ++d) blocked[d] = static_cast<uint8_t>(d);  // first house
+    blocked[9 * 1 + 1] = 9;                                             // same box
+    EXPECT_EQ(CountSolutions(blocked), 0);
 }
 
 // The plain reference the fast solver is checked against: no candidates, no deductions,
 // just every digit the peers allow in the empty cell that allows the fewest.
 bool Allows(const int* grid, int k, int d) {
-  const int i = k / 9, j = k % 9, corner = i / 3 * 27 + j / 3 * 3;
-  for (int n = 0; n < 9; ++n) {
-    if (grid[i * 9 + n] == d || grid[n * 9 + j] == d || grid[corner + n / 3 * 9 + n % 3] == d)
-      return false;
-  }
-  return true;
+    const int i = k / 9, j = k % 9, corner = i / 3 * 27 + j / 3 * 3;
+    for (int n = 0; n < 9; ++n) {
+        if (grid[i * 9 + n] == d || grid[n * 9 + j] == d || grid[corner + n / 3 * 9 + n % 3] == d)
+            return false;
+    }
+    return true;
 }
 int ReferenceCount(int* grid, int limit) {
-  int best = -1, fewest = 10;
-  for (int k = 0; k < 81; ++k) {
-    if (grid[k] != 0) continue;
-    int fits = 0;
-    for (int d = 1; d <= 9; ++d) fits += Allows(grid, k, d);
-    if (fits < fewest) best = k, fewest = fits;
-  }
-  if (best < 0) return 1;
-  int found = 0;
-  for (int d = 1; d <= 9 && found < limit; ++d) {
-    if (!Allows(grid, best, d)) continue;
-    grid[best] = d;
-    found += ReferenceCount(grid, limit - found);
-  }
-  grid[best] = 0;
-  return found;
+    int best = -1, fewest = 10;
+    for (int k = 0; k < 81; ++k) {
+        if (grid[k] != 0) continue;
+        int fits = 0;
+        for (int d = 1; d <= 9; ++d) fits += Allows(grid, k, d);
+        if (fits < fewest) best = k, fewest = fits;
+    }
+    if (best < 0) return 1;
+    int found = 0;
+    for (int d = 1; d <= 9 && found < limit; ++d) {
+        if (!Allows(grid, best, d)) continue;
+        grid[best] = d;
+        found += ReferenceCount(grid, limit - found);
+    }
+    grid[best] = 0;
+    return found;
 }
 int ReferenceCount(const Cells& puzzle, int limit) {
-  int grid[81] = {};
-  for (int k = 0; k < 81; ++k) {
-    if (puzzle[k] != 0 && !Allows(grid, k, puzzle[k])) return 0;  // givens break a rule
-    grid[k] = puzzle[k];
-  }
-  return ReferenceCount(grid, limit);
+    int grid[81] = {};
+    for (int k = 0; k < 81; ++k) {
+        if (puzzle[k] != 0 && !Allows(grid, k, puzzle[k])) return 0;  // givens break a rule
+        grid[k] = puzzle[k];
+    }
+    return ReferenceCount(grid, limit);
 }
 
 // Generated puzzles of each level, each also with givens taken away (several solutions) and
 // with a given changed (often none), so that a pruning rule that drops or invents a
 // solution shows up as a count that differs from the plain search.
 TEST(CountSolutions, AgreesWithAPlainSearch) {
-  constexpr int kMost = 30;
-  int seen[4] = {};  // cases with no, one, several and at least kMost solutions
-  Rng rng(2024);
-  for (uint64_t seed = 101; seed <= 105; ++seed) {
-    for (Level level : {Easy, Medium, Hard}) {
-      const Cells base = Generate(level, seed).puzzle;
-      std::vector<int> givens;
-      for (int k = 0; k < 81; ++k) {
-        if (base[k] != 0) givens.push_back(k);
-      }
-      for (int removed : {0, 2, 4, 8, 14}) {
-        for (bool changed : {false, true}) {
-          Cells puzzle = base;
-          std::vector<int> left = givens;
-          for (int n = 0; n < removed; ++n) {
-            const uint32_t pick = rng.Below(static_cast<uint32_t>(left.size()));
-            puzzle[left[pick]] = 0;
-            left.erase(left.begin() + pick);
-          }
-          if (changed) {
-            const int k = left[rng.Below(static_cast<uint32_t>(left.size()))];
-            puzzle[k] = static_cast<uint8_t>((puzzle[k] + rng.Below(8)) % 9 + 1);
-          }
-          const int expected = ReferenceCount(puzzle, kMost);
-          ++seen[expected == 0 ? 0 : expected == 1 ? 1 : expected < kMost ? 2 : 3];
-          for (int limit : {1, 2, kMost}) {
-            Cells solution{};
-            const int count = CountSolutions(puzzle, limit, &solution);
-            ASSERT_EQ(count, std::min(expected, limit))
-                << "seed " << seed << ", level " << level << ", " << removed
-                << " givens taken away, changed " << changed << ", limit " << limit;
-            if (count > 0) {
-              ASSERT_TRUE(SolvesPuzzle(solution, puzzle)) << "limit " << limit;
+    constexpr int kMost = 30;
+    int seen[4] = {};  // cases with no, one, several and at least kMost solutions
+    Rng rng(2024);
+    for (uint64_t seed = 101; seed <= 105; ++seed) {
+        for (Level level : {Easy, Medium, Hard}) {
+            const Cells base = Generate(level, seed).puzzle;
+            std::vector<int> givens;
+            for (int k = 0; k < 81; ++k) {
+                if (base[k] != 0) givens.push_back(k);
             }
-          }
+            for (int removed : {0, 2, 4, 8, 14}) {
+                for (bool changed : {false, true}) {
+                    Cells puzzle = base;
+                    std::vector<int> left = givens;
+                    for (int n = 0; n < removed; ++n) {
+                        const uint32_t pick = rng.Below(static_cast<uint32_t>(left.size()));
+                        puzzle[left[pick]] = 0;
+                        left.erase(left.begin() + pick);
+                    }
+                    if (changed) {
+                        const int k = left[rng.Below(static_cast<uint32_t>(left.size()))];
+                        puzzle[k] = static_cast<uint8_t>((puzzle[k] + rng.Below(8)) % 9 + 1);
+                    }
+                    const int expected = ReferenceCount(puzzle, kMost);
+                    ++seen[expected == 0 ? 0 : expected == 1 ? 1 : expected < kMost ? 2 : 3];
+                    for (int limit : {1, 2, kMost}) {
+                        Cells solution{};
+                        const int count = CountSolutions(puzzle, limit, &solution);
+                        ASSERT_EQ(count, std::min(expected, limit))
+                            << "seed " << seed << ", level " << level << ", " << removed
+                            << " givens taken away, changed " << changed << ", limit " << limit;
+                        if (count > 0) {
+                            ASSERT_TRUE(SolvesPuzzle(solution, puzzle)) << "limit " << limit;
+                        }
+                    }
+                }
+            }
         }
-      }
     }
-  }
-  // The cases reach every kind of count, or they would not test the pruning.
-  for (int kind = 0; kind < 4; ++kind) EXPECT_GT(seen[kind], 0) << "kind " << kind;
+    // The cases reach every kind of count, or they would not test the pruning.
+    for (int kind = 0; kind < 4; ++kind) EXPECT_GT(seen[kind], 0) << "kind " << kind;
 }
 
 // --- Grader ------------------------------------------------------------------------------
@@ -185,123 +187,125 @@ TEST(CountSolutions, AgreesWithAPlainSearch) {
 // Every deduction of the grader must be true of the one solution: a filled cell holds the
 // solution's digit and an empty cell keeps it among its candidates.
 TEST(LogicalSolver, EveryDeductionKeepsTheSolution) {
-  for (const Cells& puzzle : SamplePuzzles()) {
-    Cells solution{};
-    ASSERT_EQ(CountSolutions(puzzle, 2, &solution), 1);
-    LogicalSolver solver(puzzle);
-    for (Technique step = Technique::FullHouse;
-         step != Technique::None && step != Technique::Beyond;) {
-      step = solver.Step();
-      for (int k = 0; k < 81; ++k) {
-        const int v = solver.Values()[k];
-        ASSERT_TRUE(v == 0 ? (solver.Candidates(k) & Bit(solution[k])) != 0 : v == solution[k])
-            << "after " << TechniqueName(step) << " at cell " << k;
-      }
+    for (const Cells& puzzle : SamplePuzzles()) {
+        Cells solution{};
+        ASSERT_EQ(CountSolutions(puzzle, 2, &solution), 1);
+        LogicalSolver solver(puzzle);
+        for (Technique step = Technique::FullHouse;
+             step != Technique::None && step != Technique::Beyond;) {
+            step = solver.Step();
+            for (int k = 0; k < 81; ++k) {
+                const int v = solver.Values()[k];
+                ASSERT_TRUE(v == 0 ? (solver.Candidates(k) & Bit(solution[k])) != 0
+                                   : v == solution[k])
+                    << "after " << TechniqueName(step) << " at cell " << k;
+            }
+        }
     }
-  }
 }
 
 // Each technique finds something somewhere in the sample: none of them is dead code that
 // would let a puzzle grade easier or harder than it is.
 TEST(LogicalSolver, EveryTechniqueIsUsed) {
-  std::set<Technique> used;
-  for (const Cells& puzzle : SamplePuzzles()) {
-    LogicalSolver solver(puzzle);
-    for (Technique step = solver.Step(); step != Technique::None && step != Technique::Beyond;
-         step = solver.Step()) {
-      used.insert(step);
+    std::set<Technique> used;
+    for (const Cells& puzzle : SamplePuzzles()) {
+        LogicalSolver solver(puzzle);
+        for (Technique step = solver.Step(); step != Technique::None && step != Technique::Beyond;
+             step = solver.Step()) {
+            used.insert(step);
+        }
     }
-  }
-  for (int t = static_cast<int>(Technique::FullHouse); t <= static_cast<int>(Technique::XYZWing);
-       ++t) {
-    EXPECT_EQ(used.count(static_cast<Technique>(t)), 1u)
-        << TechniqueName(static_cast<Technique>(t));
-  }
+    for (int t = static_cast<int>(Technique::FullHouse); t <= static_cast<int>(Technique::XYZWing);
+         ++t) {
+        EXPECT_EQ(used.count(static_cast<Technique>(t)), 1u)
+            << TechniqueName(static_cast<Technique>(t));
+    }
 }
 
 TEST(Grade, FullGridNeedsNothingAndOneHoleIsAFullHouse) {
-  Cells grid{};
-  ASSERT_EQ(CountSolutions(FromText(kClassicGrids[1]), 2, &grid), 1);
-  EXPECT_EQ(Grade(grid), Technique::None);
-  grid[40] = 0;
-  EXPECT_EQ(Grade(grid), Technique::FullHouse);
+    Cells grid{};
+    ASSERT_EQ(CountSolutions(FromText(kClassicGrids[1]), 2, &grid), 1);
+    EXPECT_EQ(Grade(grid), Technique::None);
+    grid[40] = 0;
+    EXPECT_EQ(Grade(grid), Technique::FullHouse);
 }
 
 TEST(Grade, ClassicHardestGridsNeedMoreThanTheseTechniques) {
-  for (int n = 0; n < 5; ++n) EXPECT_EQ(Grade(FromText(kClassicGrids[n])), Technique::Beyond);
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(Grade(FromText(kClassicGrids[n])), Technique::Beyond);
 }
 
 TEST(LevelOf, GroupsTheTechniques) {
-  EXPECT_EQ(LevelOf(Technique::HiddenSingle), Easy);
-  EXPECT_EQ(LevelOf(Technique::Pointing), Medium);
-  EXPECT_EQ(LevelOf(Technique::NakedTriple), Medium);
-  EXPECT_EQ(LevelOf(Technique::XWing), Hard);
-  EXPECT_EQ(LevelOf(Technique::XYZWing), Hard);
-  EXPECT_FALSE(LevelOf(Technique::Beyond).has_value());
+    EXPECT_EQ(LevelOf(Technique::HiddenSingle), Easy);
+    EXPECT_EQ(LevelOf(Technique::Pointing), Medium);
+    EXPECT_EQ(LevelOf(Technique::NakedTriple), Medium);
+    EXPECT_EQ(LevelOf(Technique::XWing), Hard);
+    EXPECT_EQ(LevelOf(Technique::XYZWing), Hard);
+    EXPECT_FALSE(LevelOf(Technique::Beyond).has_value());
 }
 
 // --- Generator ---------------------------------------------------------------------------
 
 TEST(Rng, IsSplitMix64) {
-  Rng rng(0);  // the published first output of SplitMix64 seeded with 0
-  EXPECT_EQ(rng.Next(), 0xE220A8397B1DCDAFull);
+    Rng rng(0);  // the published first output of SplitMix64 seeded with 0
+    EXPECT_EQ(rng.Next(), 0xE220A8397B1DCDAFull);
 }
 
 TEST(Generate, GivesAUniquePuzzleOfTheLevelAndTheSamePairForTheSameSeed) {
-  for (Level level : {Easy, Medium, Hard}) {
-    for (uint64_t seed : {7u, 8u}) {
-      const PuzzlePair pair = Generate(level, seed);
-      Cells solution{};
-      ASSERT_EQ(CountSolutions(pair.puzzle, 2, &solution), 1);
-      EXPECT_EQ(solution, pair.solution);
-      EXPECT_EQ(Grade(pair.puzzle), pair.grade);
-      EXPECT_EQ(LevelOf(pair.grade), level);
-      int givens = 0;
-      for (int k = 0; k < 81; ++k) {
-        givens += pair.puzzle[k] != 0;
-        EXPECT_EQ(pair.puzzle[k] != 0, pair.puzzle[80 - k] != 0) << "not symmetric at " << k;
-      }
-      EXPECT_GE(givens, GivensFor(level).least);
-      EXPECT_LE(givens, GivensFor(level).most);
-      const PuzzlePair again = Generate(level, seed);
-      EXPECT_EQ(again.puzzle, pair.puzzle);
-      EXPECT_EQ(again.solution, pair.solution);
+    for (Level level : {Easy, Medium, Hard}) {
+        for (uint64_t seed : {7u, 8u}) {
+            const PuzzlePair pair = Generate(level, seed);
+            Cells solution{};
+            ASSERT_EQ(CountSolutions(pair.puzzle, 2, &solution), 1);
+            EXPECT_EQ(solution, pair.solution);
+            EXPECT_EQ(Grade(pair.puzzle), pair.grade);
+            EXPECT_EQ(LevelOf(pair.grade), level);
+            int givens = 0;
+            for (int k = 0; k < 81; ++k) {
+                givens += pair.puzzle[k] != 0;
+                EXPECT_EQ(pair.puzzle[k] != 0, pair.puzzle[80 - k] != 0)
+                    << "not symmetric at " << k;
+            }
+            EXPECT_GE(givens, GivensFor(level).least);
+            EXPECT_LE(givens, GivensFor(level).most);
+            const PuzzlePair again = Generate(level, seed);
+            EXPECT_EQ(again.puzzle, pair.puzzle);
+            EXPECT_EQ(again.solution, pair.solution);
+        }
+        EXPECT_NE(Generate(level, 7).puzzle, Generate(level, 8).puzzle);
     }
-    EXPECT_NE(Generate(level, 7).puzzle, Generate(level, 8).puzzle);
-  }
 }
 
 // --- Catalogue check ---------------------------------------------------------------------
 
 TEST(CheckCatalogue, ShippedCatalogueIsSound) {
-  std::ostringstream out;
-  EXPECT_TRUE(CheckCatalogue(PUZZLES_DIR, out)) << out.str();
-  const std::string lines = out.str();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 24);
+    std::ostringstream out;
+    EXPECT_TRUE(CheckCatalogue(PUZZLES_DIR, out)) << out.str();
+    const std::string lines = out.str();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 24);
 }
 
 // A copy of the shipped catalogue in a temporary folder, spoilt one way per case.
 struct Spoil {
-  const char* what;
-  const char* command;   // run in the copy
-  const char* expected;  // the start of a line the check must print
+    const char* what;
+    const char* command;   // run in the copy
+    const char* expected;  // the start of a line the check must print
 };
 void PrintTo(const Spoil& s, std::ostream* os) { *os << s.what; }
 
 class CheckCatalogueFinds : public testing::TestWithParam<Spoil> {};
 
 TEST_P(CheckCatalogueFinds, TheFault) {
-  char pattern[] = "/tmp/catalogue_test.XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
-  const std::string command =
-      "cp '" PUZZLES_DIR "'/*.txt '" + dir + "' && cd '" + dir + "' && " + GetParam().command;
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  std::ostringstream out;
-  EXPECT_FALSE(CheckCatalogue(dir, out));
-  EXPECT_NE(("\n" + out.str()).find("\n" + dir + "/" + GetParam().expected), std::string::npos)
-      << out.str();
-  ASSERT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
+    char pattern[] = "/tmp/catalogue_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    const std::string command =
+        "cp '" PUZZLES_DIR "'/*.txt '" + dir + "' && cd '" + dir + "' && " + GetParam().command;
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ostringstream out;
+    EXPECT_FALSE(CheckCatalogue(dir, out));
+    EXPECT_NE(("\n" + out.str()).find("\n" + dir + "/" + GetParam().expected), std::string::npos)
+        << out.str();
+    ASSERT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,62 +14,62 @@
 namespace {
 
 void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (out == nullptr) __builtin_trap();
-  std::fwrite(data, 1, size, out);
-  std::fclose(out);
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) __builtin_trap();
+    std::fwrite(data, 1, size, out);
+    std::fclose(out);
 }
 
 // Every cell of a loaded pair is as the checks promise.
 void ExpectSoundPair(int puzzle[][9], int solution[][9], int fixed[][9]) {
-  for (int i = 0; i < 9; ++i) {
-    for (int j = 0; j < 9; ++j) {
-      const bool given = puzzle[i][j] != 0;
-      if (solution[i][j] < 1 || solution[i][j] > 9 || !CheckingValidity(solution, i, j) ||
-          fixed[i][j] != given || (given && puzzle[i][j] != solution[i][j])) {
-        __builtin_trap();
-      }
+    for (int i = 0; i < 9; ++i) {
+        for (int j = 0; j < 9; ++j) {
+            const bool given = puzzle[i][j] != 0;
+            if (solution[i][j] < 1 || solution[i][j] > 9 || !CheckingValidity(solution, i, j) ||
+                fixed[i][j] != given || (given && puzzle[i][j] != solution[i][j])) {
+                __builtin_trap();
+            }
+        }
     }
-  }
 }
 
 // In memory where possible, since the loader opens files by name and a disk makes
 // fuzzing slow; removed when the run ends.
 struct ScratchFiles {
-  std::string puzzle, solution;
-  ScratchFiles() {
-    const std::string base = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
-                             "/board_fuzz." + std::to_string(getpid()) + "-";
-    puzzle = base + "puzzle", solution = base + "solved";
-  }
-  ~ScratchFiles() {
-    std::remove(puzzle.c_str());
-    std::remove(solution.c_str());
-  }
+    std::string puzzle, solution;
+    ScratchFiles() {
+        const std::string base = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                                 "/board_fuzz." + std::to_string(getpid()) + "-";
+        puzzle = base + "puzzle", solution = base + "solved";
+    }
+    ~ScratchFiles() {
+        std::remove(puzzle.c_str());
+        std::remove(solution.c_str());
+    }
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const uint8_t* bar = static_cast<const uint8_t*>(std::memchr(data, '|', size));
-  const size_t puzzleSize = bar ? static_cast<size_t>(bar - data) : size;
-  const uint8_t* solution = bar ? bar + 1 : data;
-  const size_t solutionSize = bar ? size - puzzleSize - 1 : size;
+    const uint8_t* bar = static_cast<const uint8_t*>(std::memchr(data, '|', size));
+    const size_t puzzleSize = bar ? static_cast<size_t>(bar - data) : size;
+    const uint8_t* solution = bar ? bar + 1 : data;
+    const size_t solutionSize = bar ? size - puzzleSize - 1 : size;
 
-  static const ScratchFiles files;
-  const std::string& puzzleFile = files.puzzle;
-  const std::string& solutionFile = files.solution;
-  WriteFile(puzzleFile, data, puzzleSize);
-  WriteFile(solutionFile, solution, solutionSize);
+    static const ScratchFiles files;
+    const std::string& puzzleFile = files.puzzle;
+    const std::string& solutionFile = files.solution;
+    WriteFile(puzzleFile, data, puzzleSize);
+    WriteFile(solutionFile, solution, solutionSize);
 
-  int puzzle[9][9] = {}, solved[9][9] = {}, fixed[9][9] = {};
-  const std::string error = ReadPuzzlePair(puzzleFile, solutionFile, puzzle, solved, fixed);
-  const bool namesAFile = error.rfind(puzzleFile, 0) == 0 || error.rfind(solutionFile, 0) == 0;
-  if (error.empty()) {
-    ExpectSoundPair(puzzle, solved, fixed);
-  } else if (error.find('\n') != std::string::npos || !namesAFile) {
-    __builtin_trap();  // one line, naming the file
-  }
-  if (fpin != nullptr) __builtin_trap();  // closed after every load
-  return 0;
+    int puzzle[9][9] = {}, solved[9][9] = {}, fixed[9][9] = {};
+    const std::string error = ReadPuzzlePair(puzzleFile, solutionFile, puzzle, solved, fixed);
+    const bool namesAFile = error.rfind(puzzleFile, 0) == 0 || error.rfind(solutionFile, 0) == 0;
+    if (error.empty()) {
+        ExpectSoundPair(puzzle, solved, fixed);
+    } else if (error.find('\n') != std::string::npos || !namesAFile) {
+        __builtin_trap();  // one line, naming the file
+    }
+    if (fpin != nullptr) __builtin_trap();  // closed after every load
+    return 0;
 }

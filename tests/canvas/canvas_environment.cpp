@@ -9,7 +9,6 @@ public:
     void SetUp() override { ASSERT_EQ(canvas::initCanvas("canvas test", 400, 630), 0); }
 };
 
-::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new HeadlessCanvas);
+::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new HeadlessCanvas);
 
 }  // namespace

@@ -10,7 +10,9 @@
 namespace {
 
 // One queued input: a mouse event of a kind, or a key (kind 0).
-struct Input { int kind, x, y; };
+struct Input {
+    int kind, x, y;
+};
 Input press(int x, int y) { return {WM_LBUTTONDOWN, x, y}; }
 Input release(int x, int y) { return {WM_LBUTTONUP, x, y}; }
 Input move(int x, int y) { return {WM_MOUSEMOVE, x, y}; }
@@ -53,17 +55,52 @@ TEST_F(CanvasTest, CheckEventTakesAtMostOneEventOfEachKind) {
     const Case cases[] = {
         {"empty", false, {}, false, 0, 0, 0, 0, 77, 75, 76, 79, 80, false},
         {"press", false, {press(5, 6)}, true, 1, 0, 0, 0, 1, 5, 6, 5, 6, true},
-        {"press and release", false, {press(5, 6), release(7, 8)},
-         true, 1, 2, 0, 0, 2, 7, 8, 7, 8, false},
+        {"press and release",
+         false,
+         {press(5, 6), release(7, 8)},
+         true,
+         1,
+         2,
+         0,
+         0,
+         2,
+         7,
+         8,
+         7,
+         8,
+         false},
         {"press and key", false, {press(1, 2), key('x')}, true, 1, 0, 0, 4, 4, 1, 2, 1, 2, true},
-        {"move with the button up", false, {move(3, 3), move(4, 4)},
-         false, 0, 0, 0, 0, 77, 75, 76, 79, 80, false},
+        {"move with the button up",
+         false,
+         {move(3, 3), move(4, 4)},
+         false,
+         0,
+         0,
+         0,
+         0,
+         77,
+         75,
+         76,
+         79,
+         80,
+         false},
         // The oldest move is dropped first; the drag reports the latest mouse position.
         {"drag", true, {move(1, 1), move(9, 8)}, true, 0, 0, 3, 0, 3, 9, 8, 79, 80, true},
-        {"single move while down", true, {move(1, 1)},
-         false, 0, 0, 0, 0, 77, 75, 76, 79, 80, true},
-        {"release and key", true, {release(4, 5), key('k')},
-         true, 0, 2, 0, 4, 4, 4, 5, 4, 5, false},
+        {"single move while down", true, {move(1, 1)}, false, 0, 0, 0, 0, 77, 75, 76, 79, 80, true},
+        {"release and key",
+         true,
+         {release(4, 5), key('k')},
+         true,
+         0,
+         2,
+         0,
+         4,
+         4,
+         4,
+         5,
+         4,
+         5,
+         false},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -146,12 +183,15 @@ TEST_F(CanvasTest, GetClickReturnsTheThirdQueuedPress) {
     const Case cases[] = {
         {"three presses", {press(1, 2), press(3, 4), press(5, 6)}, 5, 6},
         {"press and release in one poll",
-         {press(1, 1), release(1, 1), press(2, 2), release(2, 2), press(10, 20),
-          release(30, 40)}, 30, 40},
+         {press(1, 1), release(1, 1), press(2, 2), release(2, 2), press(10, 20), release(30, 40)},
+         30,
+         40},
         {"press at (0, 7)", {press(9, 9), press(9, 9), press(0, 7)}, 0, 7},
         {"key beside the press", {press(9, 9), press(9, 9), key('k'), press(12, 34)}, 12, 34},
-        {"moves before the press", {move(1, 1), press(9, 9), move(2, 2), press(8, 8),
-                                    press(399, 629)}, 399, 629},
+        {"moves before the press",
+         {move(1, 1), press(9, 9), move(2, 2), press(8, 8), press(399, 629)},
+         399,
+         629},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -24,7 +24,11 @@ std::string stringOfWidth(int width) {
 // The centred form puts the top-left corner at (x - width / 2, y - 8): it draws the same
 // pixels as the corner form at that corner.
 TEST_F(CanvasTest, CentredTextSitsAtHalfItsWidthAndHalfALine) {
-    struct Case { short x, y; int width; short left, top; };
+    struct Case {
+        short x, y;
+        int width;
+        short left, top;
+    };
     const Case cases[] = {
         {200, 100, 40, 180, 92},
         {10, 10, 7, 7, 2},
@@ -78,7 +82,10 @@ TEST_F(CanvasTest, TextWidthMeasuresCharactersAndStrings) {
     EXPECT_EQ(canvas::textDescent(), 0);
 }
 
-struct Probe { int x, y; bool inked; };
+struct Probe {
+    int x, y;
+    bool inked;
+};
 
 void expectPixels(const char* what, std::initializer_list<Probe> probes) {
     for (const Probe& p : probes)
@@ -89,12 +96,10 @@ void expectPixels(const char* what, std::initializer_list<Probe> probes) {
 TEST_F(CanvasTest, PolygonOutlineClosesAndFillCoversTheInside) {
     XPoint triangle[3] = {{50, 50}, {150, 50}, {50, 150}};
     canvas::drawPolygon(triangle, 3, kRed, false, 1, SOLID_LINE);
-    expectPixels("outline", {{100, 50, true}, {100, 100, true}, {50, 100, true},
-                             {70, 70, false}});
+    expectPixels("outline", {{100, 50, true}, {100, 100, true}, {50, 100, true}, {70, 70, false}});
     clearPage(0);
     canvas::drawPolygon(triangle, 3, kRed, true, 1, SOLID_LINE);
-    expectPixels("filled", {{70, 70, true}, {55, 140, true}, {140, 55, true},
-                            {110, 110, false}});
+    expectPixels("filled", {{70, 70, true}, {55, 140, true}, {140, 55, true}, {110, 110, false}});
     clearPage(0);
     canvas::drawPolygon(triangle, 0, kRed, false, 1, SOLID_LINE);
     expectPixels("no points", {{50, 50, false}, {100, 50, false}});
@@ -102,31 +107,51 @@ TEST_F(CanvasTest, PolygonOutlineClosesAndFillCoversTheInside) {
 
 TEST_F(CanvasTest, CircleOutlineUsesTheRadiusAndFilledUsesAHalfRadiusWidePen) {
     canvas::drawCircle(XPoint{100, 100}, 20, kRed, false, 1, SOLID_LINE);
-    expectPixels("outline", {{120, 100, true}, {100, 80, true}, {80, 100, true},
-                             {110, 100, false}, {100, 100, false}, {123, 100, false}});
+    expectPixels("outline", {{120, 100, true},
+                             {100, 80, true},
+                             {80, 100, true},
+                             {110, 100, false},
+                             {100, 100, false},
+                             {123, 100, false}});
     clearPage(0);
     canvas::drawCircle(XPoint{100, 100}, 20, kRed, true, 1, SOLID_LINE);
-    expectPixels("filled", {{105, 100, true}, {110, 100, true}, {115, 100, true},
-                            {100, 114, true}, {124, 100, false}, {100, 125, false}});
+    expectPixels("filled", {{105, 100, true},
+                            {110, 100, true},
+                            {115, 100, true},
+                            {100, 114, true},
+                            {124, 100, false},
+                            {100, 125, false}});
 }
 
 TEST_F(CanvasTest, EllipseRadiiAreHalfTheSizeRoundedDown) {
     canvas::drawEllipse(XPoint{100, 100}, 5, 3, kRed, false, 1, SOLID_LINE);
-    expectPixels("outline", {{102, 100, true}, {98, 100, true}, {100, 101, true},
-                             {100, 99, true}, {103, 100, false}, {100, 102, false}});
+    expectPixels("outline", {{102, 100, true},
+                             {98, 100, true},
+                             {100, 101, true},
+                             {100, 99, true},
+                             {103, 100, false},
+                             {100, 102, false}});
     clearPage(0);
     canvas::drawEllipse(XPoint{100, 100}, 21, 11, kRed, true, 1, SOLID_LINE);
-    expectPixels("filled", {{100, 100, true}, {110, 100, true}, {100, 105, true},
-                            {111, 100, false}, {100, 106, false}});
+    expectPixels("filled", {{100, 100, true},
+                            {110, 100, true},
+                            {100, 105, true},
+                            {111, 100, false},
+                            {100, 106, false}});
 }
 
 TEST_F(CanvasTest, LineAndPointDrawInTheirColour) {
     canvas::drawLine(XPoint{10, 20}, XPoint{60, 20}, kRed, 1);
     canvas::imprintLine(10, 40, 10, 90, kRed, 1);
     canvas::drawPoint(XPoint{200, 200}, kRed);
-    expectPixels("lines and point", {{10, 20, true}, {35, 20, true}, {60, 20, true},
-                                     {61, 20, false}, {10, 65, true}, {200, 200, true},
-                                     {201, 200, false}, {35, 21, false}});
+    expectPixels("lines and point", {{10, 20, true},
+                                     {35, 20, true},
+                                     {60, 20, true},
+                                     {61, 20, false},
+                                     {10, 65, true},
+                                     {200, 200, true},
+                                     {201, 200, false},
+                                     {35, 21, false}});
 }
 
 // Every primitive but drawLine sets the drawing colour back to black.
@@ -138,16 +163,38 @@ TEST_F(CanvasTest, PrimitivesLeaveTheDrawingColourBlackButDrawLine) {
         unsigned long colourAfter;
     };
     const Case cases[] = {
-        {"drawLine", [] { canvas::drawLine(XPoint{1, 1}, XPoint{5, 5}, kRed, 1); }, kRed},
+        {"drawLine",
+         [] {
+             canvas::drawLine(XPoint{1, 1}, XPoint{5, 5}, kRed, 1);
+         },
+         kRed},
         {"imprintLine", [] { canvas::imprintLine(1, 1, 5, 5, kRed, 1); }, BLACK},
-        {"drawPoint", [] { canvas::drawPoint(XPoint{1, 1}, kRed); }, BLACK},
-        {"drawCircle", [] { canvas::drawCircle(XPoint{9, 9}, 4, kRed, false, 1, 0); }, BLACK},
-        {"drawEllipse", [] { canvas::drawEllipse(XPoint{9, 9}, 6, 4, kRed, true, 1, 0); },
+        {"drawPoint",
+         [] {
+             canvas::drawPoint(XPoint{1, 1}, kRed);
+         },
+         BLACK},
+        {"drawCircle",
+         [] {
+             canvas::drawCircle(XPoint{9, 9}, 4, kRed, false, 1, 0);
+         },
+         BLACK},
+        {"drawEllipse",
+         [] {
+             canvas::drawEllipse(XPoint{9, 9}, 6, 4, kRed, true, 1, 0);
+         },
          BLACK},
         {"drawPolygon", [&tri] { canvas::drawPolygon(tri, 3, kRed, true, 1, 0); }, BLACK},
-        {"centred drawText", [] { canvas::drawText(XPoint{20, 20}, std::string("a"), kRed); },
+        {"centred drawText",
+         [] {
+             canvas::drawText(XPoint{20, 20}, std::string("a"), kRed);
+         },
          BLACK},
-        {"corner drawText", [] { canvas::drawText(XPoint{20, 20}, "a", kRed); }, BLACK},
+        {"corner drawText",
+         [] {
+             canvas::drawText(XPoint{20, 20}, "a", kRed);
+         },
+         BLACK},
         {"Position drawText", [] { canvas::drawText(Position(2, 2), "a", kRed); }, BLACK},
         {"float drawText", [] { canvas::drawText(2.0f, 2.0f, "a", kRed); }, BLACK},
     };
@@ -160,16 +207,26 @@ TEST_F(CanvasTest, PrimitivesLeaveTheDrawingColourBlackButDrawLine) {
 
 TEST(CanvasColour, NamesAreCaseSensitiveAndUnknownOnesAreWhite) {
     const unsigned long tag = 0x03000000;
-    struct Case { const char* name; unsigned long colour; };
+    struct Case {
+        const char* name;
+        unsigned long colour;
+    };
     const Case cases[] = {
-        {"red", tag + 255},          {"green", tag + 255 * 256}, {"blue", tag + 255 * 65536},
-        {"yellow", YELLOW},          {"black", BLACK},           {"Red", WHITE},
-        {"RED", WHITE},              {"", WHITE},                {"white", WHITE},
-        {"purple", WHITE},           {"red ", WHITE},            {"re", WHITE},
+        {"red", tag + 255},
+        {"green", tag + 255 * 256},
+        {"blue", tag + 255 * 65536},
+        {"yellow", YELLOW},
+        {"black", BLACK},
+        {"Red", WHITE},
+        {"RED", WHITE},
+        {"", WHITE},
+        {"white", WHITE},
+        {"purple", WHITE},
+        {"red ", WHITE},
+        {"re", WHITE},
         {nullptr, WHITE},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(COLOR(c.name), c.colour) << (c.name ? c.name : "(null)");
+    for (const Case& c : cases) EXPECT_EQ(COLOR(c.name), c.colour) << (c.name ? c.name : "(null)");
     EXPECT_NE(COLOR("red"), static_cast<Color>(RED));
     EXPECT_NE(COLOR("green"), static_cast<Color>(GREEN));
     EXPECT_NE(COLOR("blue"), static_cast<Color>(BLUE));

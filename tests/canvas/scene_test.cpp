@@ -25,10 +25,8 @@ TEST_F(CanvasTest, RepaintPaintsInAscendingZIndexEqualOnesInInsertionOrder) {
         std::vector<int> expected;  // paint order, as insertion positions
     };
     const Case cases[] = {
-        {{1, 2, 3}, {0, 1, 2}},
-        {{3, 2, 1}, {2, 1, 0}},
-        {{2, 2, 2}, {0, 1, 2}},
-        {{3, 1, 2, 1, 3}, {1, 3, 2, 0, 4}},
+        {{1, 2, 3}, {0, 1, 2}},         {{3, 2, 1}, {2, 1, 0}},
+        {{2, 2, 2}, {0, 1, 2}},         {{3, 1, 2, 1, 3}, {1, 3, 2, 0, 4}},
         {{-1.5f, 0, -1.5f}, {0, 2, 1}},
     };
     for (const Case& c : cases) {
@@ -96,7 +94,11 @@ TEST_F(CanvasTest, RegistryCallsRepaintAsGiven) {
         {"removeSprite(nullptr)", [](Recorder&) { canvas::removeSprite(nullptr); }, 1, 1},
         {"remove unregistered", [](Recorder& s) { canvas::removeSprite(&s); }, 1, 1},
         {"addSprite", [](Recorder& s) { canvas::addSprite(&s); }, 0, 2},
-        {"add then remove", [](Recorder& s) { canvas::addSprite(&s); canvas::removeSprite(&s); },
+        {"add then remove",
+         [](Recorder& s) {
+             canvas::addSprite(&s);
+             canvas::removeSprite(&s);
+         },
          1, 1},
         {"repaint", [](Recorder&) { canvas::repaint(); }, 1, 1},
     };
@@ -119,19 +121,28 @@ TEST_F(CanvasTest, FramesSkipRepaintsAndEndFrameRepaintsOnce) {
         int repaints;
     };
     const Case cases[] = {
-        {"repaint inside a frame", [] { canvas::beginFrame(); canvas::repaint(); }, 0},
-        {"frame of repaints", [] {
+        {"repaint inside a frame",
+         [] {
+             canvas::beginFrame();
+             canvas::repaint();
+         },
+         0},
+        {"frame of repaints",
+         [] {
              canvas::beginFrame();
              canvas::repaint();
              canvas::repaint();
              canvas::endFrame();
-         }, 1},
-        {"frames do not nest", [] {
+         },
+         1},
+        {"frames do not nest",
+         [] {
              canvas::beginFrame();
              canvas::beginFrame();
              canvas::endFrame();
              canvas::repaint();
-         }, 2},
+         },
+         2},
         {"endFrame alone", [] { canvas::endFrame(); }, 1},
     };
     for (const Case& c : cases) {
@@ -214,10 +225,13 @@ TEST_F(CanvasTest, SpriteStatusListsTheRegistryInOrder) {
 
 // wait sleeps duration x 1000 ms truncated toward zero; the headless clock is virtual.
 TEST_F(CanvasTest, WaitSleepsWholeMilliseconds) {
-    struct Case { float seconds; long long ms; };
+    struct Case {
+        float seconds;
+        long long ms;
+    };
     const Case cases[] = {
-        {0.0005f, 0}, {1.5f, 1500}, {0.001f, 1}, {0.9999f, 999}, {0.0f, 0},
-        {-2.0f, 0}, {1e30f, INT_MAX},
+        {0.0005f, 0}, {1.5f, 1500}, {0.001f, 1},      {0.9999f, 999},
+        {0.0f, 0},    {-2.0f, 0},   {1e30f, INT_MAX},
     };
     for (const Case& c : cases) {
         long long before = bgi_clock_ms();
@@ -229,7 +243,9 @@ TEST_F(CanvasTest, WaitSleepsWholeMilliseconds) {
 // rand() may reach far beyond 32767 (glibc: 2^31 - 1); the result must still lie in
 // [u, v) and cover it evenly.
 TEST(CanvasRandom, RanduvStaysInItsRangeAndFillsIt) {
-    struct Case { double u, v; };
+    struct Case {
+        double u, v;
+    };
     const Case cases[] = {{0, 1}, {-5, 5}, {10, 10.5}, {-1e6, 3e6}};
     const int kSamples = 20000, kBins = 10;
     for (const Case& c : cases) {

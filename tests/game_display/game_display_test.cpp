@@ -149,8 +149,9 @@ TEST_F(RealWindow, WholeGameEndsWithZeroAfterTheAnswer) {
     g.Click(CellCx(1), CellCy(1));
     ASSERT_EQ(g.WaitFor({CellFill(1, 1, kYellow)}), "") << "selected";
     g.Click(380, 40 * d + 20);
-    ASSERT_EQ(g.WaitFor({CellFill(1, 1, kWhite), CellOutline(1, 1, kSlate), Digit(1, 1, d, kBlack)}),
-              "") << d << " entered";
+    ASSERT_EQ(
+        g.WaitFor({CellFill(1, 1, kWhite), CellOutline(1, 1, kSlate), Digit(1, 1, d, kBlack)}), "")
+        << d << " entered";
 
     // The flash lasts a second; the button's black outline is drawn last after it.
     g.Click(180, 400);
@@ -158,14 +159,16 @@ TEST_F(RealWindow, WholeGameEndsWithZeroAfterTheAnswer) {
     g.Click(CellCx(1), CellCy(1));
     EXPECT_EQ(g.WaitFor({CellFill(1, 1, kGreen)}), "") << "green flash";
     ASSERT_EQ(g.WaitFor({CellFill(1, 1, kWhite), CellOutline(1, 1, kSlate),
-                         ButtonFill(180, 400, kWhite), ButtonOutline(180, 400, kBlack)}), "")
+                         ButtonFill(180, 400, kWhite), ButtonOutline(180, 400, kBlack)}),
+              "")
         << "flash over";
 
     g.Click(180, 440);
     ASSERT_EQ(g.WaitFor({ButtonFill(180, 440, kSlate)}), "") << "Hint armed";
     g.Click(CellCx(2), CellCy(2));
     ASSERT_EQ(g.WaitFor({CellFill(2, 2, kSlate), Digit(2, 2, s[2][2], kBlack),
-                         ButtonFill(180, 440, kWhite), ButtonOutline(180, 440, kBlack)}), "")
+                         ButtonFill(180, 440, kWhite), ButtonOutline(180, 440, kBlack)}),
+              "")
         << "hinted";
 
     g.Click(180, 610);

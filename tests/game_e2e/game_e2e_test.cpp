@@ -25,11 +25,11 @@ struct Probe {
 struct Case {
     std::string name;
     std::vector<std::string> script;
-    int status;                         // 0, or 255 for the game's -1
+    int status;  // 0, or 255 for the game's -1
     std::vector<Probe> probes = {};
     std::vector<std::string> absent = {};  // snapshots the program must never reach
-    std::vector<std::string> skip = {};  // fixture files left out
-    std::string err = "";               // standard error names this (one line); else empty
+    std::vector<std::string> skip = {};    // fixture files left out
+    std::string err = "";                  // standard error names this (one line); else empty
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
@@ -126,24 +126,32 @@ Case StartCase(const StartClick& c) {
     const std::string name = "start_" + std::to_string(c.x) + "_" + std::to_string(c.y);
     const std::vector<std::string> script{ClickAt(c.x, c.y), "snapshot s.png"};
     switch (c.outcome) {
-    case Start::Quit:
-        return {name, script, 255, {}, {"s.png"}};
-    case Start::Newgame:
-        return {name, script, 0, On("s.png", Shows(Screen::Level))};
-    case Start::Ignored:
-        break;
+        case Start::Quit:
+            return {name, script, 255, {}, {"s.png"}};
+        case Start::Newgame:
+            return {name, script, 0, On("s.png", Shows(Screen::Level))};
+        case Start::Ignored:
+            break;
     }
     return {name, script, 0, On("s.png", Shows(Screen::Start))};
 }
 
 std::vector<Case> StartCases() {
     std::vector<Case> cases;
-    for (const StartClick& c : std::vector<StartClick>{
-             {40, 388, Start::Newgame}, {140, 412, Start::Newgame}, {90, 400, Start::Newgame},
-             {39, 400, Start::Ignored}, {141, 400, Start::Ignored}, {90, 387, Start::Ignored},
-             {90, 413, Start::Ignored}, {220, 388, Start::Quit}, {320, 412, Start::Quit},
-             {270, 400, Start::Quit}, {219, 400, Start::Ignored}, {321, 400, Start::Ignored},
-             {180, 400, Start::Ignored}, {180, 250, Start::Ignored}})
+    for (const StartClick& c : std::vector<StartClick>{{40, 388, Start::Newgame},
+                                                       {140, 412, Start::Newgame},
+                                                       {90, 400, Start::Newgame},
+                                                       {39, 400, Start::Ignored},
+                                                       {141, 400, Start::Ignored},
+                                                       {90, 387, Start::Ignored},
+                                                       {90, 413, Start::Ignored},
+                                                       {220, 388, Start::Quit},
+                                                       {320, 412, Start::Quit},
+                                                       {270, 400, Start::Quit},
+                                                       {219, 400, Start::Ignored},
+                                                       {321, 400, Start::Ignored},
+                                                       {180, 400, Start::Ignored},
+                                                       {180, 250, Start::Ignored}})
         cases.push_back(StartCase(c));
     return cases;
 }
@@ -156,22 +164,40 @@ struct LevelClick {
 
 std::vector<Case> LevelCases() {
     std::vector<Case> cases;
-    for (const LevelClick& c : std::vector<LevelClick>{
-             {130, 238, 0}, {230, 262, 0}, {180, 263, -1}, {180, 275, -1}, {180, 287, -1},
-             {129, 250, -1}, {231, 300, -1}, {180, 288, 1}, {180, 300, 1}, {180, 312, 1},
-             {180, 313, -1}, {180, 338, 2}, {180, 362, 2}, {180, 363, -1},
-             {90, 400, -1} /* where Newgame was */, {270, 400, -1} /* where Quit was */}) {
-        const std::vector<std::string> script{"click 90 400", ClickAt(c.x, c.y),
-                                              "snapshot n.png", "click 40 300",
-                                              "snapshot g.png"};
+    for (const LevelClick& c : std::vector<LevelClick>{{130, 238, 0},
+                                                       {230, 262, 0},
+                                                       {180, 263, -1},
+                                                       {180, 275, -1},
+                                                       {180, 287, -1},
+                                                       {129, 250, -1},
+                                                       {231, 300, -1},
+                                                       {180, 288, 1},
+                                                       {180, 300, 1},
+                                                       {180, 312, 1},
+                                                       {180, 313, -1},
+                                                       {180, 338, 2},
+                                                       {180, 362, 2},
+                                                       {180, 363, -1},
+                                                       {90, 400, -1} /* where Newgame was */,
+                                                       {270, 400, -1} /* where Quit was */}) {
+        const std::vector<std::string> script{"click 90 400", ClickAt(c.x, c.y), "snapshot n.png",
+                                              "click 40 300", "snapshot g.png"};
         const std::string name = "level_" + std::to_string(c.x) + "_" + std::to_string(c.y);
         if (c.level < 0)
-            cases.push_back({name, script, 0,
+            cases.push_back({name,
+                             script,
+                             0,
                              On("n.png", Shows(Screen::Level)) + On("g.png", Shows(Screen::Level)),
-                             {}, AllFiles()});
+                             {},
+                             AllFiles()});
         else
-            cases.push_back({name, script, 255, On("n.png", Shows(Screen::Number)), {"g.png"},
-                             AllFiles(), PuzzleFile(c.level, 1, false)});
+            cases.push_back({name,
+                             script,
+                             255,
+                             On("n.png", Shows(Screen::Number)),
+                             {"g.png"},
+                             AllFiles(),
+                             PuzzleFile(c.level, 1, false)});
     }
     return cases;
 }
@@ -184,11 +210,22 @@ struct NumberClick {
 
 std::vector<Case> NumberCases() {
     std::vector<Case> cases;
-    for (const NumberClick& c : std::vector<NumberClick>{
-             {30, 290, 1}, {50, 310, 1}, {51, 300, 0}, {70, 300, 0}, {89, 300, 0},
-             {90, 300, 2}, {110, 290, 2}, {150, 310, 3}, {170, 300, 3}, {210, 300, 4},
-             {230, 310, 4}, {231, 300, 0}, {40, 289, 0}, {40, 311, 0},
-             {180, 250, 0} /* where Easy was */, {180, 150, 0} /* the prompt */}) {
+    for (const NumberClick& c : std::vector<NumberClick>{{30, 290, 1},
+                                                         {50, 310, 1},
+                                                         {51, 300, 0},
+                                                         {70, 300, 0},
+                                                         {89, 300, 0},
+                                                         {90, 300, 2},
+                                                         {110, 290, 2},
+                                                         {150, 310, 3},
+                                                         {170, 300, 3},
+                                                         {210, 300, 4},
+                                                         {230, 310, 4},
+                                                         {231, 300, 0},
+                                                         {40, 289, 0},
+                                                         {40, 311, 0},
+                                                         {180, 250, 0} /* where Easy was */,
+                                                         {180, 150, 0} /* the prompt */}) {
         const std::vector<std::string> script{"click 90 400", "click 180 250", ClickAt(c.x, c.y),
                                               "snapshot g.png"};
         const std::string name = "number_" + std::to_string(c.x) + "_" + std::to_string(c.y);
@@ -218,8 +255,12 @@ std::vector<Case> PairCases() {
         for (int number = 1; number <= 4; ++number)
             for (bool solved : {false, true})
                 if (level != 2 || number != 3) others.push_back(PuzzleFile(level, number, solved));
-    cases.push_back({"only_Hard3_present", ToGame(2, 3) + std::vector<std::string>{"snapshot g.png"}, 0,
-                     On("g.png", Loaded(2, 3)), {}, others});
+    cases.push_back({"only_Hard3_present",
+                     ToGame(2, 3) + std::vector<std::string>{"snapshot g.png"},
+                     0,
+                     On("g.png", Loaded(2, 3)),
+                     {},
+                     others});
     return cases;
 }
 
@@ -237,24 +278,42 @@ struct RegionClick {
 // area's edges are in the answer cases.
 Case RegionCase() {
     std::vector<Row> rows;
-    for (const RegionClick& c : std::vector<RegionClick>{
-             {130, 388, Region::Verify}, {230, 412, Region::Verify}, {129, 400, Region::Nothing},
-             {231, 400, Region::Nothing}, {180, 387, Region::Nothing}, {180, 413, Region::Nothing},
-             {180, 420, Region::Nothing}, {130, 428, Region::Hint}, {230, 452, Region::Hint},
-             {129, 440, Region::Nothing}, {180, 427, Region::Nothing}, {180, 453, Region::Nothing},
-             {129, 610, Region::Nothing}, {231, 610, Region::Nothing}, {180, 597, Region::Nothing},
-             {180, 623, Region::Nothing}, {359, 0, Region::SelectsCell},
-             {0, 359, Region::SelectsCell}, {359, 359, Region::SelectsCell},
-             {360, 0, Region::Nothing}, {0, 360, Region::Nothing}, {360, 359, Region::Nothing},
-             {270, 400, Region::Nothing} /* where Quit was */, {380, 220, Region::Nothing}}) {
+    for (const RegionClick& c :
+         std::vector<RegionClick>{{130, 388, Region::Verify},
+                                  {230, 412, Region::Verify},
+                                  {129, 400, Region::Nothing},
+                                  {231, 400, Region::Nothing},
+                                  {180, 387, Region::Nothing},
+                                  {180, 413, Region::Nothing},
+                                  {180, 420, Region::Nothing},
+                                  {130, 428, Region::Hint},
+                                  {230, 452, Region::Hint},
+                                  {129, 440, Region::Nothing},
+                                  {180, 427, Region::Nothing},
+                                  {180, 453, Region::Nothing},
+                                  {129, 610, Region::Nothing},
+                                  {231, 610, Region::Nothing},
+                                  {180, 597, Region::Nothing},
+                                  {180, 623, Region::Nothing},
+                                  {359, 0, Region::SelectsCell},
+                                  {0, 359, Region::SelectsCell},
+                                  {359, 359, Region::SelectsCell},
+                                  {360, 0, Region::Nothing},
+                                  {0, 360, Region::Nothing},
+                                  {360, 359, Region::Nothing},
+                                  {270, 400, Region::Nothing} /* where Quit was */,
+                                  {380, 220, Region::Nothing}}) {
         const bool verify = c.region == Region::Verify, hint = c.region == Region::Hint;
         std::vector<Check> checks{ButtonFill(180, 400, verify ? kSlate : kWhite),
-                                  ButtonFill(180, 440, hint ? kSlate : kWhite), Blank(0, 0, kWhite)};
+                                  ButtonFill(180, 440, hint ? kSlate : kWhite),
+                                  Blank(0, 0, kWhite)};
         for (const CellRef cell : {CellRef{8, 0}, CellRef{0, 8}, CellRef{8, 8}}) {
-            const bool hit = c.region == Region::SelectsCell && c.x / 40 == cell.i && c.y / 40 == cell.j;
+            const bool hit =
+                c.region == Region::SelectsCell && c.x / 40 == cell.i && c.y / 40 == cell.j;
             checks.push_back(CellFill(cell.i, cell.j, hit ? kYellow : kWhite));
         }
-        rows.push_back({"game_" + std::to_string(c.x) + "_" + std::to_string(c.y), {ClickAt(c.x, c.y)},
+        rows.push_back({"game_" + std::to_string(c.x) + "_" + std::to_string(c.y),
+                        {ClickAt(c.x, c.y)},
                         checks + Shows(Screen::Game)});
     }
     return Chain("game_regions", ToGame(0, 1), rows, {kNoOp});
@@ -271,15 +330,27 @@ struct PaletteClick {
 
 Case PaletteCase() {
     std::vector<Row> rows;
-    for (const PaletteClick& c : std::vector<PaletteClick>{
-             {370, 10, 0}, {390, 30, 0}, {380, 20, 0}, {380, 50, 1}, {370, 90, 2},
-             {380, 220, 5}, {390, 350, 8}, {380, 390, 9}, {369, 20, -1}, {391, 20, -1},
-             {380, 9, -1}, {380, 31, -1}, {380, 40, -1}, {380, 49, -1}, {380, 391, -1},
-             {380, 420, -1}}) {
-        const Check label = c.digit == 0 ? Blank(0, 0, kWhite)
-                                         : Digit(0, 0, c.digit < 0 ? 7 : c.digit, kBlack);
+    for (const PaletteClick& c : std::vector<PaletteClick>{{370, 10, 0},
+                                                           {390, 30, 0},
+                                                           {380, 20, 0},
+                                                           {380, 50, 1},
+                                                           {370, 90, 2},
+                                                           {380, 220, 5},
+                                                           {390, 350, 8},
+                                                           {380, 390, 9},
+                                                           {369, 20, -1},
+                                                           {391, 20, -1},
+                                                           {380, 9, -1},
+                                                           {380, 31, -1},
+                                                           {380, 40, -1},
+                                                           {380, 49, -1},
+                                                           {380, 391, -1},
+                                                           {380, 420, -1}}) {
+        const Check label =
+            c.digit == 0 ? Blank(0, 0, kWhite) : Digit(0, 0, c.digit < 0 ? 7 : c.digit, kBlack);
         rows.push_back({"palette_" + std::to_string(c.x) + "_" + std::to_string(c.y),
-                        {ClickCell(0, 0), ClickAt(c.x, c.y)}, {label, CellFill(0, 0, kWhite)}});
+                        {ClickCell(0, 0), ClickAt(c.x, c.y)},
+                        {label, CellFill(0, 0, kWhite)}});
     }
     const std::vector<std::string> seven{ClickCell(0, 0), ClickDigit(7)};
     return Chain("palette", ToGame(0, 1) + seven, rows, seven);
@@ -296,18 +367,19 @@ std::vector<Case> EntryCases() {
         {"digit_entered_in_black", game + L{ClickCell(1, 2), ClickDigit(5), "snapshot s.png"}, 0,
          On("s.png", {CellFill(1, 2, kWhite), Digit(1, 2, 5, kBlack)})},
         // A digit that breaks the rules is taken without comment.
-        {"conflicting_digit_accepted", game + L{ClickCell(1, 1), ClickDigit(S[1][3]), "snapshot s.png"}, 0,
+        {"conflicting_digit_accepted",
+         game + L{ClickCell(1, 1), ClickDigit(S[1][3]), "snapshot s.png"}, 0,
          On("s.png", {CellFill(1, 1, kWhite), Digit(1, 1, S[1][3], kBlack)})},
-        {"digit_replaced", game + L{ClickCell(0, 4), ClickDigit(3), ClickCell(0, 4), ClickDigit(6),
-                                    "snapshot s.png"}, 0,
-         On("s.png", {Digit(0, 4, 6, kBlack)})},
+        {"digit_replaced",
+         game + L{ClickCell(0, 4), ClickDigit(3), ClickCell(0, 4), ClickDigit(6), "snapshot s.png"},
+         0, On("s.png", {Digit(0, 4, 6, kBlack)})},
         {"palette_without_selection", game + L{ClickDigit(5), "snapshot s.png"}, 0,
          On("s.png", {Blank(0, 0, kWhite), CellFill(0, 0, kWhite)})},
         // The click that deselects is used up: the second cell is not selected.
         {"other_cell_deselects", game + L{ClickCell(0, 0), ClickCell(0, 1), "snapshot s.png"}, 0,
          On("s.png", {CellFill(0, 0, kWhite), CellFill(0, 1, kWhite)})},
-        {"select_after_deselect", game + L{ClickCell(0, 0), ClickCell(0, 1), ClickCell(0, 2),
-                                           "snapshot s.png"}, 0,
+        {"select_after_deselect",
+         game + L{ClickCell(0, 0), ClickCell(0, 1), ClickCell(0, 2), "snapshot s.png"}, 0,
          On("s.png", {CellFill(0, 0, kWhite), CellFill(0, 1, kWhite), CellFill(0, 2, kYellow)})},
     };
 }
@@ -323,9 +395,10 @@ Case VerifyCase(const std::string& name, const std::vector<std::pair<CellRef, in
         script.push_back(ClickCell(cell.i, cell.j));
         script.push_back(ClickDigit(digit));
     }
-    script = script + std::vector<std::string>{kClickVerify, "snapshot v.png",
-                                               ClickCell(target.i, target.j), "snapshot f.png",
-                                               kNoOp, "snapshot a.png"};
+    script = script +
+             std::vector<std::string>{
+                 kClickVerify, "snapshot v.png", ClickCell(target.i, target.j), "snapshot f.png",
+                 kNoOp,        "snapshot a.png"};
     const bool flashes = !(flash == rest);
     return {name, script, 0,
             On("v.png", {ButtonFill(180, 400, kSlate), CellFill(target.i, target.j, rest)}) +
@@ -345,7 +418,8 @@ std::vector<Case> VerifyCases() {
         VerifyCase("verify_conflict_with_given_red", {{{1, 1}, S[1][3]}}, {1, 1}, kRed, kWhite),
         // Same screen row as the given [3][1].
         VerifyCase("verify_conflict_in_row_red", {{{1, 1}, S[3][1]}}, {1, 1}, kRed, kWhite),
-        VerifyCase("verify_conflict_with_entry_red", {{{0, 0}, 4}, {{0, 6}, 4}}, {0, 6}, kRed, kWhite),
+        VerifyCase("verify_conflict_with_entry_red", {{{0, 0}, 4}, {{0, 6}, 4}}, {0, 6}, kRed,
+                   kWhite),
         VerifyCase("verify_conflict_in_box_red", {{{0, 0}, 4}, {{2, 2}, 4}}, {2, 2}, kRed, kWhite),
         // No check: only the button goes back.
         VerifyCase("verify_empty_cell", {}, {0, 0}, kWhite, kWhite),
@@ -369,16 +443,15 @@ std::vector<Case> HintCases() {
         {"hint_replaces_wrong_digit",
          game + L{ClickCell(2, 2), ClickDigit(S[2][2] % 9 + 1), kClickHint, ClickCell(2, 2),
                   "snapshot h.png"},
-         0,
-         On("h.png", hinted)},
+         0, On("h.png", hinted)},
         // A hinted cell is fixed: it cannot be selected, changed or verified.
         {"hinted_cell_fixed",
          game + L{kClickHint, ClickCell(2, 2), ClickCell(2, 2), "snapshot s.png", ClickDigit(5),
-                  kClickVerify, ClickCell(2, 2), "snapshot v.png"}, 0,
-         On("s.png", hinted) + On("v.png", hinted)},
+                  kClickVerify, ClickCell(2, 2), "snapshot v.png"},
+         0, On("s.png", hinted) + On("v.png", hinted)},
         {"hint_given_cell", game + L{kClickHint, ClickCell(4, 4), "snapshot h.png"}, 0,
-         On("h.png", {CellFill(4, 4, kSlate), Digit(4, 4, S[4][4], kSlate),
-                      ButtonFill(180, 440, kWhite)})},
+         On("h.png",
+            {CellFill(4, 4, kSlate), Digit(4, 4, S[4][4], kSlate), ButtonFill(180, 440, kWhite)})},
         // The click after Hint is used up, even on ANSWER.
         {"hint_then_answer", game + L{kClickHint, kClickAnswer, "snapshot h.png"}, 0,
          On("h.png", {ButtonFill(180, 440, kWhite), Blank(0, 0, kWhite)})},
@@ -400,12 +473,14 @@ std::vector<Case> AnswerCases() {
                           "click 130 598" /* the area's corner */, "snapshot a.png", kNoOp,
                           "snapshot late.png"},
          0,
-         On("a.png", AnswerShown(0, 1) +
-                         std::vector<Check>{CellFill(0, 0, kWhite), CellFill(2, 2, kSlate)}),
+         On("a.png",
+            AnswerShown(0, 1) + std::vector<Check>{CellFill(0, 0, kWhite), CellFill(2, 2, kSlate)}),
          {"late.png"}},
         {"answer_hard4",
-         ToGame(2, 4) + L{"click 230 622", "snapshot a.png", kNoOp, "snapshot late.png"}, 0,
-         On("a.png", AnswerShown(2, 4)), {"late.png"}},
+         ToGame(2, 4) + L{"click 230 622", "snapshot a.png", kNoOp, "snapshot late.png"},
+         0,
+         On("a.png", AnswerShown(2, 4)),
+         {"late.png"}},
     };
 }
 
@@ -416,14 +491,29 @@ std::vector<Case> EndCases() {
     return {
         {"close_on_start", {"close"}, 0, {}},
         {"close_on_level", {"click 90 400", "close"}, 0, {}},
-        {"close_with_cell_selected", ToGame(0, 1) + L{ClickCell(0, 0), "close", "snapshot late.png"}, 0,
-         {}, {"late.png"}},
+        {"close_with_cell_selected",
+         ToGame(0, 1) + L{ClickCell(0, 0), "close", "snapshot late.png"},
+         0,
+         {},
+         {"late.png"}},
         {"close_during_flash",
-         ToGame(0, 1) + L{ClickCell(0, 0), ClickDigit(4), kClickVerify, ClickCell(0, 0), "close"}, 0, {}},
-        {"missing_solution_file", ToGame(1, 2) + L{"snapshot late.png"}, 255, {}, {"late.png"},
-         {"Medium2solved.txt"}, "Medium2solved.txt"},
-        {"missing_puzzle_file", ToGame(2, 3) + L{"snapshot late.png"}, 255, {}, {"late.png"},
-         {"Hard3.txt"}, "Hard3.txt"},
+         ToGame(0, 1) + L{ClickCell(0, 0), ClickDigit(4), kClickVerify, ClickCell(0, 0), "close"},
+         0,
+         {}},
+        {"missing_solution_file",
+         ToGame(1, 2) + L{"snapshot late.png"},
+         255,
+         {},
+         {"late.png"},
+         {"Medium2solved.txt"},
+         "Medium2solved.txt"},
+        {"missing_puzzle_file",
+         ToGame(2, 3) + L{"snapshot late.png"},
+         255,
+         {},
+         {"late.png"},
+         {"Hard3.txt"},
+         "Hard3.txt"},
     };
 }
 

@@ -65,7 +65,8 @@ std::vector<bool> InkMask(const Image& img, int cx, int cy, Rgb ink, bool onBox)
         bool box = !onBox;
         for (int dy = 0; dy < 16 && !box; ++dy) box = img.At(cx - 8 + dx, cy - 8 + dy) == kWhite;
         if (!box) continue;
-        for (int dy = 0; dy < 16; ++dy) mask[dy * 16 + dx] = img.At(cx - 8 + dx, cy - 8 + dy) == ink;
+        for (int dy = 0; dy < 16; ++dy)
+            mask[dy * 16 + dx] = img.At(cx - 8 + dx, cy - 8 + dy) == ink;
     }
     return mask;
 }
@@ -131,8 +132,7 @@ Check Ink(int x0, int y0, int x1, int y1, Rgb c, bool present) {
             for (int x = x0; x <= x1; ++x)
                 if (img.At(x, y) == c)
                     return present ? "" : std::string(c.name) + " at " + At(x, y);
-        return present ? std::string("no ") + c.name + " in " + At(x0, y0) + "-" + At(x1, y1)
-                       : "";
+        return present ? std::string("no ") + c.name + " in " + At(x0, y0) + "-" + At(x1, y1) : "";
     };
 }
 
@@ -142,19 +142,27 @@ std::vector<Check> Shows(Screen s) {
     const Check title = Ink(140, 190, 220, 210, kGreen, s == Screen::Start);
     const Check newgame = Pixel(40, 400, s == Screen::Start ? kBlack : kWhite);
     switch (s) {
-    case Screen::Start:
-        return {title, newgame, Pixel(220, 400, kBlack), Pixel(130, 250, kWhite)};
-    case Screen::Level:
-        return {title, newgame, Pixel(130, 250, kBlack), Pixel(130, 300, kBlack),
-                Pixel(130, 350, kBlack), Ink(40, 290, 60, 310, kBlack, false),
-                Ink(165, 343, 195, 357, kBlack, true) /* "Hard", made last */};
-    case Screen::Number:
-        return {title, newgame, Pixel(130, 250, kWhite), Pixel(30, 300, kBlack),
-                Pixel(210, 300, kBlack), Ink(40, 142, 320, 158, kBlack, true)};
-    case Screen::Game:
-        // Given cells are shown last, [8][7] the last of all in every fixture pair.
-        return {title, Pixel(130, 610, kBlack), Pixel(120, 60, kYellow), Pixel(370, 20, kBlack),
-                Digit(8, 7, Solution()[8][7], kSlate)};
+        case Screen::Start:
+            return {title, newgame, Pixel(220, 400, kBlack), Pixel(130, 250, kWhite)};
+        case Screen::Level:
+            return {title,
+                    newgame,
+                    Pixel(130, 250, kBlack),
+                    Pixel(130, 300, kBlack),
+                    Pixel(130, 350, kBlack),
+                    Ink(40, 290, 60, 310, kBlack, false),
+                    Ink(165, 343, 195, 357, kBlack, true) /* "Hard", made last */};
+        case Screen::Number:
+            return {title,
+                    newgame,
+                    Pixel(130, 250, kWhite),
+                    Pixel(30, 300, kBlack),
+                    Pixel(210, 300, kBlack),
+                    Ink(40, 142, 320, 158, kBlack, true)};
+        case Screen::Game:
+            // Given cells are shown last, [8][7] the last of all in every fixture pair.
+            return {title, Pixel(130, 610, kBlack), Pixel(120, 60, kYellow), Pixel(370, 20, kBlack),
+                    Digit(8, 7, Solution()[8][7], kSlate)};
     }
     return {};
 }

@@ -52,7 +52,7 @@ Check CellFill(int i, int j, Rgb want);  // inside cell [i][j], clear of outline
 Check CellOutline(int i, int j, Rgb want);
 // Cell [i][j]'s label shows digit d in ink: the same glyph as the palette's black d.
 Check Digit(int i, int j, int d, Rgb ink);
-Check Blank(int i, int j, Rgb fill);     // no label: the label's area is all fill
+Check Blank(int i, int j, Rgb fill);            // no label: the label's area is all fill
 Check ButtonFill(int cx, int cy, Rgb want);     // 100 x 24 button around (cx, cy)
 Check ButtonOutline(int cx, int cy, Rgb want);  // its left edge
 enum class Screen { Start, Level, Number, Game };
@@ -65,12 +65,12 @@ std::vector<Check> AnswerShown(int level, int number);
 
 // ---- Fixtures -------------------------------------------------------------------------
 using Grid = std::array<std::array<int, 9>, 9>;
-const Grid& Solution();           // tests/game_e2e/solution.txt
-bool InPlayArea(int i, int j);    // left empty by every fixture puzzle
+const Grid& Solution();         // tests/game_e2e/solution.txt
+bool InPlayArea(int i, int j);  // left empty by every fixture puzzle
 struct CellRef {
     int i, j;
 };
-CellRef Marker(int level, int number);  // level 0-2, number 1-4
+CellRef Marker(int level, int number);                       // level 0-2, number 1-4
 std::string PuzzleFile(int level, int number, bool solved);  // "Medium2solved.txt"
 // Writes the 12 pairs into dir, except the files named in skip.
 void WritePuzzles(const std::string& dir, const std::vector<std::string>& skip = {});

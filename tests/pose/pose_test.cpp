@@ -55,7 +55,9 @@ TEST(PoseComposition, AppliesRightOperandFirst) {
 }
 
 TEST(PoseComposition, EqualsMappingThroughQThenP) {
-    struct Case { Pose p, q; };
+    struct Case {
+        Pose p, q;
+    };
     const Case cases[] = {
         {Pose(3.0, 4.0), Pose(0.5)},
         {Pose(-1.2), Pose(2.5, true)},
@@ -112,13 +114,21 @@ TEST(PoseScale, SetScaleReplacesScaleKeepingTurnAndTranslation) {
 TEST(PoseProd, RoundsAndWrapsToDevicePoints) {
     const double big = std::numeric_limits<double>::max();
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case { double in; short want; };
+    struct Case {
+        double in;
+        short want;
+    };
     const Case cases[] = {
-        {2.5, 3}, {2.49, 2}, {0.0, 0}, {-0.7, 0}, {-1.6, -1}, {-0.5, 0}, {-1.5, -1},
-        {32766.6, 32767}, {32767.5, -32768}, {65536 + 5.2, 5}, {-32768.6, -32768},
-        {-32769.6, 32767}, {-65536 - 3.0, -2}, {1e12 + 7.0, static_cast<short>(7 + 4096)},
-        {1e300, 0}, {-big, 0}, {big, 0}, {inf, 0}, {-inf, 0},
-        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {2.5, 3},           {2.49, 2},
+        {0.0, 0},           {-0.7, 0},
+        {-1.6, -1},         {-0.5, 0},
+        {-1.5, -1},         {32766.6, 32767},
+        {32767.5, -32768},  {65536 + 5.2, 5},
+        {-32768.6, -32768}, {-32769.6, 32767},
+        {-65536 - 3.0, -2}, {1e12 + 7.0, static_cast<short>(7 + 4096)},
+        {1e300, 0},         {-big, 0},
+        {big, 0},           {inf, 0},
+        {-inf, 0},          {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const Case& c : cases) {
         // Both rows: x comes from the first, y from the second. (The identity's zero

@@ -27,11 +27,11 @@ public:
 // A sprite with its protected state in reach.
 class OpenSprite : public Sprite {
 public:
-    using Sprite::Sprite;
     using Sprite::color;
     using Sprite::fill;
     using Sprite::max_z_index;
     using Sprite::penIsDown;
+    using Sprite::Sprite;
     using Sprite::visible;
     using Sprite::z_index;
 };

@@ -100,19 +100,47 @@ INSTANTIATE_TEST_SUITE_P(
     Operations, SpriteRepaints,
     ::testing::Values(
         RepaintCase{"show", [](OpenSprite& s) { s.show(); }, 1},
-        RepaintCase{"hideTwice", [](OpenSprite& s) { s.hide(); s.hide(); }, 2},
+        RepaintCase{"hideTwice",
+                    [](OpenSprite& s) {
+                        s.hide();
+                        s.hide();
+                    },
+                    2},
         RepaintCase{"rotateQuiet", [](OpenSprite& s) { s.rotate(1, false); }, 0},
         RepaintCase{"rotate", [](OpenSprite& s) { s.rotate(1, true); }, 1},
-        RepaintCase{"leftRight", [](OpenSprite& s) { s.left(10, true); s.right(10, false); }, 1},
+        RepaintCase{"leftRight",
+                    [](OpenSprite& s) {
+                        s.left(10, true);
+                        s.right(10, false);
+                    },
+                    1},
         RepaintCase{"scaleAndSetScale",
-                    [](OpenSprite& s) { s.scale(2, true); s.setScale(1, true); }, 2},
+                    [](OpenSprite& s) {
+                        s.scale(2, true);
+                        s.setScale(1, true);
+                    },
+                    2},
         RepaintCase{"moveQuiet", [](OpenSprite& s) { s.move(5, 5, false); }, 0},
         RepaintCase{"moveTo", [](OpenSprite& s) { s.moveTo(5, 5, true); }, 1},
         RepaintCase{"moveQuietPenDown",
-                    [](OpenSprite& s) { s.penDown(true); s.move(5, 5, false); }, 2},
-        RepaintCase{"movePenDown", [](OpenSprite& s) { s.penDown(true); s.move(5, 5, true); }, 3},
+                    [](OpenSprite& s) {
+                        s.penDown(true);
+                        s.move(5, 5, false);
+                    },
+                    2},
+        RepaintCase{"movePenDown",
+                    [](OpenSprite& s) {
+                        s.penDown(true);
+                        s.move(5, 5, true);
+                    },
+                    3},
         RepaintCase{"forward", [](OpenSprite& s) { s.forward(10); }, 1},
-        RepaintCase{"forwardPenDown", [](OpenSprite& s) { s.penUp(false); s.forward(10); }, 3},
+        RepaintCase{"forwardPenDown",
+                    [](OpenSprite& s) {
+                        s.penUp(false);
+                        s.forward(10);
+                    },
+                    3},
         RepaintCase{"faceSprite", [](OpenSprite& s) { s.face(s); }, 1},
         RepaintCase{"facePointQuiet", [](OpenSprite& s) { s.face(0, 0, false); }, 0},
         RepaintCase{"setZIndex", [](OpenSprite& s) { s.setZIndex(0.25f); }, 1},
@@ -124,7 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
         // hide, then the temporary copy's destruction
         RepaintCase{"assign", [](OpenSprite& s) { s = OpenSprite(s); }, 2},
         RepaintCase{"plainConstruction",
-                    [](OpenSprite&) { OpenSprite other(1, 1); other.penDown(true); }, 1},
+                    [](OpenSprite&) {
+                        OpenSprite other(1, 1);
+                        other.penDown(true);
+                    },
+                    1},
         RepaintCase{"rectangle", [](OpenSprite&) { Rectangle r(10, 10, 4, 4); }, 3 + 1},
         RepaintCase{"emptyRectangle", [](OpenSprite&) { Rectangle r; }, 3 + 1},
         RepaintCase{"polygon", [](OpenSprite&) { Polygon p; }, 2 + 1},

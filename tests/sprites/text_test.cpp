@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{0.00001, "1e-05"}, NumberCase{123456, "123456"},
                       NumberCase{999999.5, "1e+06"}, NumberCase{1234567, "1.23457e+06"},
                       NumberCase{0.000123456789, "0.000123457"}, NumberCase{1e100, "1e+100"},
-                      NumberCase{-2.5e-7, "-2.5e-07"},
-                      NumberCase{100, "100"}));
+                      NumberCase{-2.5e-7, "-2.5e-07"}, NumberCase{100, "100"}));
 
 // A comma as the decimal point in the global locale must not reach the texts.
 struct CommaPoint : std::numpunct<char> {

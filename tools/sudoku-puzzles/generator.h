@@ -8,25 +8,25 @@
 
 // SplitMix64: a small generator of our own, so that a seed means the same everywhere.
 class Rng {
- public:
-  explicit Rng(uint64_t seed) : state_(seed) {}
-  uint64_t Next();
-  // Uniform in 0..n-1, without the bias of a plain modulo.
-  uint32_t Below(uint32_t n);
+public:
+    explicit Rng(uint64_t seed) : state_(seed) {}
+    uint64_t Next();
+    // Uniform in 0..n-1, without the bias of a plain modulo.
+    uint32_t Below(uint32_t n);
 
- private:
-  uint64_t state_;
+private:
+    uint64_t state_;
 };
 
 struct GivensRange {
-  int least, most;
+    int least, most;
 };
 // The number of givens a level's puzzles have.
 GivensRange GivensFor(Level level);
 
 struct PuzzlePair {
-  Cells puzzle, solution;
-  Technique grade;
+    Cells puzzle, solution;
+    Technique grade;
 };
 
 // A puzzle with exactly one solution, graded at level, its givens in GivensFor(level) and

@@ -9,21 +9,21 @@
 
 // In order of difficulty; the grade of a puzzle is the hardest one its solution needs.
 enum class Technique {
-  None,  // nothing to do: the grid is full
-  FullHouse,
-  NakedSingle,
-  HiddenSingle,
-  Pointing,
-  Claiming,
-  NakedPair,
-  HiddenPair,
-  NakedTriple,
-  XWing,
-  Swordfish,
-  HiddenTriple,
-  XYWing,
-  XYZWing,
-  Beyond,  // none of the above makes progress: it needs chains or guessing
+    None,  // nothing to do: the grid is full
+    FullHouse,
+    NakedSingle,
+    HiddenSingle,
+    Pointing,
+    Claiming,
+    NakedPair,
+    HiddenPair,
+    NakedTriple,
+    XWing,
+    Swordfish,
+    HiddenTriple,
+    XYWing,
+    XYZWing,
+    Beyond,  // none of the above makes progress: it needs chains or guessing
 };
 
 const char* TechniqueName(Technique technique);
@@ -31,34 +31,34 @@ const char* TechniqueName(Technique technique);
 std::optional<Level> LevelOf(Technique technique);
 
 class LogicalSolver {
- public:
-  explicit LogicalSolver(const Cells& puzzle);
-  // Makes one deduction with the easiest technique that has one and returns that technique;
-  // None when the grid is full, Beyond when no technique applies.
-  Technique Step();
-  const Cells& Values() const { return value_; }
-  uint16_t Candidates(int k) const { return cand_[k]; }
+public:
+    explicit LogicalSolver(const Cells& puzzle);
+    // Makes one deduction with the easiest technique that has one and returns that technique;
+    // None when the grid is full, Beyond when no technique applies.
+    Technique Step();
+    const Cells& Values() const { return value_; }
+    uint16_t Candidates(int k) const { return cand_[k]; }
 
- private:
-  void Place(int k, int digit);
-  bool Remove(int k, uint16_t digits);
-  bool RemoveFrom(const uint8_t* cells, int n, uint16_t digits);
-  bool FullHouse();
-  bool NakedSingle();
-  bool HiddenSingle();
-  bool Pointing();
-  bool Claiming();
-  bool NakedSubset(int size);
-  bool HiddenSubset(int size);
-  bool Fish(int size);
-  bool XYWing();
-  bool XYZWing();
-  uint16_t Positions(int house, int digit) const;
+private:
+    void Place(int k, int digit);
+    bool Remove(int k, uint16_t digits);
+    bool RemoveFrom(const uint8_t* cells, int n, uint16_t digits);
+    bool FullHouse();
+    bool NakedSingle();
+    bool HiddenSingle();
+    bool Pointing();
+    bool Claiming();
+    bool NakedSubset(int size);
+    bool HiddenSubset(int size);
+    bool Fish(int size);
+    bool XYWing();
+    bool XYZWing();
+    uint16_t Positions(int house, int digit) const;
 
-  const Houses& h_;
-  Cells value_;
-  uint16_t cand_[81];    // candidates of each empty cell; 0 once filled
-  uint16_t placed_[27];  // digits already in each house
+    const Houses& h_;
+    Cells value_;
+    uint16_t cand_[81];    // candidates of each empty cell; 0 once filled
+    uint16_t placed_[27];  // digits already in each house
 };
 
 // The hardest technique the logical solver uses to fill the whole grid.

@@ -19,17 +19,17 @@ inline bool Single(uint16_t mask) { return mask != 0 && (mask & (mask - 1)) == 0
 // the rest of the box. The meeting point of the locked-candidates rules. Crossing x is line
 // x / 3 with its (x % 3)-th box.
 struct Intersection {
-  uint8_t line, box;
-  uint8_t cells[3], lineRest[6], boxRest[6];
+    uint8_t line, box;
+    uint8_t cells[3], lineRest[6], boxRest[6];
 };
 
 struct Houses {
-  // Houses 0-8 share the first index, 9-17 the second, 18-26 are the boxes.
-  uint8_t cells[27][9];
-  uint8_t of[81][3];  // the three houses of a cell: first index, second index, box
-  uint8_t peers[81][20];
-  bool sees[81][81];  // peers, not the cell itself
-  Intersection crossings[54];
+    // Houses 0-8 share the first index, 9-17 the second, 18-26 are the boxes.
+    uint8_t cells[27][9];
+    uint8_t of[81][3];  // the three houses of a cell: first index, second index, box
+    uint8_t peers[81][20];
+    bool sees[81][81];  // peers, not the cell itself
+    Intersection crossings[54];
 };
 
 const Houses& TheHouses();

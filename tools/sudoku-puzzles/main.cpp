@@ -20,101 +20,101 @@ const char kUsage[] =
     "       sudoku-puzzles generate --level Easy|Medium|Hard --seed N [--out PREFIX]\n";
 
 int Usage() {
-  std::cerr << kUsage;
-  return 2;
+    std::cerr << kUsage;
+    return 2;
 }
 
 // Reads a puzzle file and proves it has exactly one solution; false after saying why not.
 bool ReadUnique(const std::string& path, Cells& puzzle, Cells& solution) {
-  const std::string error = ReadPuzzleFile(path, puzzle);
-  if (!error.empty()) {
-    std::cerr << error << '\n';
+    const std::string error = ReadPuzzleFile(path, puzzle);
+    if (!error.empty()) {
+        std::cerr << error << '\n';
+        return false;
+    }
+    const int solutions = CountSolutions(puzzle, 2, &solution);
+    if (solutions == 1) return true;
+    std::cerr << path << (solutions == 0 ? ": no solution\n" : ": more than one solution\n");
     return false;
-  }
-  const int solutions = CountSolutions(puzzle, 2, &solution);
-  if (solutions == 1) return true;
-  std::cerr << path << (solutions == 0 ? ": no solution\n" : ": more than one solution\n");
-  return false;
 }
 
 int Solve(const std::string& path) {
-  Cells puzzle{}, solution{};
-  if (!ReadUnique(path, puzzle, solution)) return 1;
-  WriteGrid(std::cout, solution);
-  return 0;
+    Cells puzzle{}, solution{};
+    if (!ReadUnique(path, puzzle, solution)) return 1;
+    WriteGrid(std::cout, solution);
+    return 0;
 }
 
 int GradeFile(const std::string& path) {
-  Cells puzzle{}, solution{};
-  if (!ReadUnique(path, puzzle, solution)) return 1;
-  const Technique grade = Grade(puzzle);
-  const std::optional<Level> level = LevelOf(grade);
-  static const char* const names[] = {"Easy", "Medium", "Hard"};
-  std::cout << TechniqueName(grade) << (level ? std::string(" (") + names[*level] + ")" : "")
-            << '\n';
-  return level ? 0 : 1;
+    Cells puzzle{}, solution{};
+    if (!ReadUnique(path, puzzle, solution)) return 1;
+    const Technique grade = Grade(puzzle);
+    const std::optional<Level> level = LevelOf(grade);
+    static const char* const names[] = {"Easy", "Medium", "Hard"};
+    std::cout << TechniqueName(grade) << (level ? std::string(" (") + names[*level] + ")" : "")
+              << '\n';
+    return level ? 0 : 1;
 }
 
 bool ParseLevel(const std::string& text, Level& level) {
-  static const char* const names[] = {"Easy", "Medium", "Hard"};
-  for (int n = 0; n < 3; ++n) {
-    if (text == names[n]) level = static_cast<Level>(n);
-  }
-  return text == names[level];
+    static const char* const names[] = {"Easy", "Medium", "Hard"};
+    for (int n = 0; n < 3; ++n) {
+        if (text == names[n]) level = static_cast<Level>(n);
+    }
+    return text == names[level];
 }
 
 int GenerateCommand(int argc, char** argv) {
-  Level level = Easy;
-  std::string levelText, seedText, prefix;
-  for (int a = 2; a + 1 < argc; a += 2) {
-    const std::string option = argv[a];
-    if (option == "--level")
-      levelText = argv[a + 1];
-    else if (option == "--seed")
-      seedText = argv[a + 1];
-    else if (option == "--out")
-      prefix = argv[a + 1];
-    else
-      return Usage();
-  }
-  char* end = nullptr;
-  errno = 0;
-  const unsigned long long seed = std::strtoull(seedText.c_str(), &end, 10);
-  if (argc % 2 != 0 || !ParseLevel(levelText, level) || seedText.empty() || *end != '\0' ||
-      errno != 0 || seedText[0] == '-') {
-    return Usage();
-  }
-  const PuzzlePair pair = Generate(level, seed);
-  if (prefix.empty()) {
-    WriteGrid(std::cout, pair.puzzle);
-    std::cout << '\n';
-    WriteGrid(std::cout, pair.solution);
-    return 0;
-  }
-  for (bool solution : {false, true}) {
-    const std::string path = prefix + (solution ? "solved.txt" : ".txt");
-    std::ofstream out(path);
-    WriteGrid(out, solution ? pair.solution : pair.puzzle);
-    if (!out.flush()) {
-      std::cerr << path << ": cannot write\n";
-      return 1;
+    Level level = Easy;
+    std::string levelText, seedText, prefix;
+    for (int a = 2; a + 1 < argc; a += 2) {
+        const std::string option = argv[a];
+        if (option == "--level")
+            levelText = argv[a + 1];
+        else if (option == "--seed")
+            seedText = argv[a + 1];
+        else if (option == "--out")
+            prefix = argv[a + 1];
+        else
+            return Usage();
     }
-  }
-  int givens = 0;
-  for (uint8_t v : pair.puzzle) givens += v != 0;
-  std::cout << prefix << ".txt: " << givens << " givens, grade " << TechniqueName(pair.grade)
-            << '\n';
-  return 0;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long seed = std::strtoull(seedText.c_str(), &end, 10);
+    if (argc % 2 != 0 || !ParseLevel(levelText, level) || seedText.empty() || *end != '\0' ||
+        errno != 0 || seedText[0] == '-') {
+        return Usage();
+    }
+    const PuzzlePair pair = Generate(level, seed);
+    if (prefix.empty()) {
+        WriteGrid(std::cout, pair.puzzle);
+        std::cout << '\n';
+        WriteGrid(std::cout, pair.solution);
+        return 0;
+    }
+    for (bool solution : {false, true}) {
+        const std::string path = prefix + (solution ? "solved.txt" : ".txt");
+        std::ofstream out(path);
+        WriteGrid(out, solution ? pair.solution : pair.puzzle);
+        if (!out.flush()) {
+            std::cerr << path << ": cannot write\n";
+            return 1;
+        }
+    }
+    int givens = 0;
+    for (uint8_t v : pair.puzzle) givens += v != 0;
+    std::cout << prefix << ".txt: " << givens << " givens, grade " << TechniqueName(pair.grade)
+              << '\n';
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string command = argc > 1 ? argv[1] : "";
-  if (command == "generate") return GenerateCommand(argc, argv);
-  if (argc != 3) return Usage();
-  if (command == "check") return CheckCatalogue(argv[2], std::cout) ? 0 : 1;
-  if (command == "solve") return Solve(argv[2]);
-  if (command == "grade") return GradeFile(argv[2]);
-  return Usage();
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "generate") return GenerateCommand(argc, argv);
+    if (argc != 3) return Usage();
+    if (command == "check") return CheckCatalogue(argv[2], std::cout) ? 0 : 1;
+    if (command == "solve") return Solve(argv[2]);
+    if (command == "grade") return GradeFile(argv[2]);
+    return Usage();
 }
