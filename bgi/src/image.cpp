@@ -76,7 +76,7 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
 }
 
 void putimage(int left, int top, const void* bitmap, int op) {
-    bgi::Target t;
+    bgi::ActivePageLock t;
     if (!t.page || !bitmap) return;
     bgi::Page& p = *t.page;
     Header h;

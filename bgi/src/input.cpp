@@ -161,7 +161,7 @@ bool InputQueues::take_mouse(int kind, int& x, int& y) {
     y = k->events.front().second;
     k->events.pop_front();
     if (kind == WM_LBUTTONDOWN) queue_held();
-    took();
+    reset_idle_counts();
     return true;
 }
 
@@ -171,7 +171,7 @@ void InputQueues::drop_mouse(int kind) {
     if (!k || k->events.empty()) return;
     k->events.pop_front();
     if (kind == WM_LBUTTONDOWN) queue_held();
-    took();
+    reset_idle_counts();
 }
 
 int InputQueues::last_x() {
@@ -204,13 +204,13 @@ int InputQueues::take_key() {
     }
     int key = keys_.front();
     keys_.pop_front();
-    took();
+    reset_idle_counts();
     return key;
 }
 
 // ---- The idle answer -------------------------------------------------------------------
 
-void InputQueues::took() { empty_answers_ = idle_answers_ = 0; }
+void InputQueues::reset_idle_counts() { empty_answers_ = idle_answers_ = 0; }
 
 // The first empty answer after a take does not sleep: a poll that has just taken a click
 // finds the key queue empty and should return the click at once. Later ones sleep until

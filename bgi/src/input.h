@@ -77,9 +77,9 @@ private:
     // it, and tell the hook when the count makes a wait. Returns with the lock held.
     template <class Ready>
     void idle_answer(std::unique_lock<std::mutex>& lock, Ready ready);
-    void took();              // something was taken: the program is not idle
-    void queue_held();        // with the lock held
-    void run_due_handlers();  // without it
+    void reset_idle_counts();  // something was taken: the program is not idle
+    void queue_held();         // with the lock held
+    void run_due_handlers();   // without it
 
     std::mutex mutex_;
     std::condition_variable arrived_;

@@ -119,13 +119,13 @@ void setfillstyle(int pattern, unsigned long color) {
 // ---- Pixels ----------------------------------------------------------------------------
 
 void cleardevice() {
-    bgi::Target t;
+    bgi::ActivePageLock t;
     if (!t.page) return;
     std::fill(t.page->pixels.begin(), t.page->pixels.end(), bgi::to_pixel(window().draw.bkcolor));
 }
 
 void putpixel(int x, int y, unsigned long color) {
-    bgi::Target t;
+    bgi::ActivePageLock t;
     if (!t.page || x < 0 || y < 0 || x >= t.page->width || y >= t.page->height) return;
     t.page->row(y)[x] = bgi::to_pixel(color);
 }

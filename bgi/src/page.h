@@ -57,21 +57,22 @@ unsigned long from_pixel(Pixel p);    // pixel -> colour value, as COLOR(r, g, b
 std::mutex& visible_mutex();
 std::atomic<std::uint64_t>& visible_version();
 
-// The page a drawing call writes to: the active page, locked against the window thread
-// while it is the visible page. page is null when there is no window.
-class Target {
+// Held by a drawing call while it writes: gives it the active page, locked against the
+// window thread while that is the visible page, and on release tells the window that
+// page 0 changed. page is null when there is no window.
+class ActivePageLock {
 public:
-    Target() {
+    ActivePageLock() {
         Window& w = window();
         if (!w.open) return;
         page = &w.pages[w.active];
         if (w.active == 0) lock = std::unique_lock<std::mutex>(visible_mutex());
     }
-    ~Target() {
+    ~ActivePageLock() {
         if (lock.owns_lock()) visible_version().fetch_add(1, std::memory_order_release);
     }
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
+    ActivePageLock(const ActivePageLock&) = delete;
+    ActivePageLock& operator=(const ActivePageLock&) = delete;
 
     Page* page = nullptr;
 

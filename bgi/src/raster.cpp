@@ -404,7 +404,7 @@ void line(int x1, int y1, int x2, int y2) {
 }
 
 void drawpoly(int numpoints, const int* points) {
-    bgi::Target t;
+    bgi::ActivePageLock t;
     if (!t.page || numpoints < 1 || !points) return;
     const bgi::DrawState& d = bgi::window().draw;
     if (numpoints == 2 && bgi::square_solid_pen(d) &&
@@ -425,7 +425,7 @@ void drawpoly(int numpoints, const int* points) {
 }
 
 void fillpoly(int numpoints, const int* points) {
-    bgi::Target t;
+    bgi::ActivePageLock t;
     if (!t.page || numpoints < 1 || !points) return;
     const bgi::DrawState& d = bgi::window().draw;
     const bgi::Pixel fill = bgi::to_pixel(d.fillpattern == EMPTY_FILL ? d.bkcolor : d.fillcolor);
@@ -448,7 +448,7 @@ void fillpoly(int numpoints, const int* points) {
 }
 
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
-    bgi::Target t;
+    bgi::ActivePageLock t;
     if (!t.page || xradius < 0 || yradius < 0) return;
     bgi::outline_ellipse(*t.page, bgi::window().draw, x, y, bgi::Sweep(stangle, endangle), xradius,
                          yradius);
@@ -459,7 +459,7 @@ void arc(int x, int y, int stangle, int endangle, int radius) {
 }
 
 void fillellipse(int x, int y, int xradius, int yradius) {
-    bgi::Target t;
+    bgi::ActivePageLock t;
     if (!t.page || xradius < 0 || yradius < 0) return;
     const bgi::DrawState& d = bgi::window().draw;
     const bgi::Pixel fill = bgi::to_pixel(d.fillpattern == EMPTY_FILL ? d.bkcolor : d.fillcolor);

@@ -41,7 +41,7 @@ int textwidth(const char* s) {
 int textheight(const char*) { return kLineHeight; }
 
 void outtextxy(int x, int y, const char* s) {
-    bgi::Target t;
+    bgi::ActivePageLock t;
     if (!t.page || !s) return;
     bgi::Page& p = *t.page;
     const bgi::DrawState& d = bgi::window().draw;
