@@ -11,7 +11,7 @@ namespace {
 bool parse_int(const std::string& s, int& v) {
     char* end = nullptr;
     long n = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0' || n < -1000000 || n > 1000000) return false;
+    if (s.empty() || end != s.c_str() + s.size() || n < -1000000 || n > 1000000) return false;
     v = static_cast<int>(n);
     return true;
 }
@@ -28,7 +28,8 @@ int parse_key(const std::string& s) {
 }
 
 // Parses one line (comment already removed) into c; returns an error text, empty if fine.
-std::string parse_command(const std::vector<std::string>& t, int width, int height, ScriptCommand& c) {
+std::string parse_command(const std::vector<std::string>& t, int width, int height,
+                          ScriptCommand& c) {
     static const struct {
         const char* name;
         ScriptCommand::Kind kind;
@@ -55,6 +56,7 @@ std::string parse_command(const std::vector<std::string>& t, int width, int heig
                        "\" (one character, or Enter, Backspace, Escape, Space, Tab)";
         } else if (c.kind == ScriptCommand::Snapshot) {
             c.file = t[1];
+            if (c.file.find('\0') != std::string::npos) return "the file name holds a NUL byte";
         }
         return "";
     }
