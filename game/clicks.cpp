@@ -4,6 +4,8 @@
 
 #include <canvas.h>
 
+namespace game {
+
 Click WaitClick() {
     const int v = canvas::getClick();
     return {v / 65536, v % 65536};
@@ -23,3 +25,5 @@ int GetValue(int m, int n) {
         if (Area{370, 40 * k + 10, 390, 40 * k + 30}.contains({m, n})) return k;
     return 10;
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // Depends on the canvas only for the blocking wait.
 #pragma once
 
+namespace game {
+
 struct Click {
     int x;
     int y;
@@ -23,3 +25,5 @@ struct Area {
 int Levelcheck(int v);
 // The palette digit (0-9) whose square holds the point (m, n); 10 for none.
 int GetValue(int m, int n);
+
+}  // namespace game

@@ -5,10 +5,12 @@
 
 #include "board.h"
 
+namespace game {
+
 Color Slate() { return COLOR(83, 104, 120); }
 
 // Every cell starts outlined in slate with its label hidden; givens are shown last.
-Cells::Cells() {
+CellSquares::CellSquares() {
     for (int i = 0; i < 9; ++i) {
         for (int j = 0; j < 9; ++j) {
             slots& cell = s[i][j];
@@ -47,3 +49,5 @@ GameScreen::GameScreen() {
         }
     }
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@
 
 #include "clicks.h"
 
+namespace game {
+
 // One on-screen square with its label. The label is made on the heap during the build and
 // leaves the scene, freed, just before its square.
 struct slots {
@@ -34,8 +36,8 @@ constexpr Area kAnswerArea{130, 598, 230, 622};
 // top); each base class below is one step of it.
 
 // The squares of the grid and of the palette, then the grid's hidden labels.
-struct Cells {
-    Cells();
+struct CellSquares {
+    CellSquares();
     slots s[9][9];      // s[i][j] shows board[i][j]
     slots Numbers[10];  // Numbers[n]: the square of digit n
 };
@@ -48,7 +50,7 @@ struct BoxLines {
 
 // The buttons and instructions, then the palette squares are placed and labelled and the
 // given cells shown.
-struct GameScreen : Cells, BoxLines {
+struct GameScreen : CellSquares, BoxLines {
     GameScreen();
 
     Rectangle Ver{180, 400, 100, 24, nullptr};
@@ -63,3 +65,5 @@ struct GameScreen : Cells, BoxLines {
     Rectangle Answ{180, 610, 100, 24, nullptr};
     Text Answer{180, 610, "ANSWER", nullptr};
 };
+
+}  // namespace game

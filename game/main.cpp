@@ -16,7 +16,9 @@
 #include "clicks.h"
 #include "game_screen.h"
 #include "play.h"
+#include "sudoku/grid.h"
 
+namespace game {
 namespace {
 
 constexpr Area kNewgameArea{40, 388, 140, 412};
@@ -24,13 +26,13 @@ constexpr Area kQuitArea{220, 388, 320, 412};
 
 // The level buttons share x 130-230 and are 24 high.
 struct LevelButton {
-    ::Level level;
+    sudoku::Level level;
     Area area;
 };
 constexpr LevelButton kLevelButtons[3] = {
-    {Easy, {130, 238, 230, 262}},
-    {Medium, {130, 288, 230, 312}},
-    {Hard, {130, 338, 230, 362}},
+    {sudoku::Easy, {130, 238, 230, 262}},
+    {sudoku::Medium, {130, 288, 230, 312}},
+    {sudoku::Hard, {130, 338, 230, 362}},
 };
 
 void HideAll(std::initializer_list<Sprite*> sprites) {
@@ -64,8 +66,10 @@ int WaitForNumber() {
 }
 
 }  // namespace
+}  // namespace game
 
 int main() {
+    using namespace game;
     canvas::initCanvas("Game", 400, 630);
 
     // Start screen. The number screen's boxes and labels are made now, degenerate at the

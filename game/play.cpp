@@ -7,6 +7,8 @@
 
 #include "board.h"
 
+namespace game {
+
 namespace {
 
 struct Cell {
@@ -115,3 +117,5 @@ void PlayLoop(GameScreen& g) {
         }
     }
 }
+
+}  // namespace game

@@ -21,6 +21,8 @@
 
 namespace {
 
+using namespace game;
+
 constexpr int kWidth = 400;
 constexpr int kHeight = 630;
 constexpr size_t kPageBytes = size_t{kWidth} * kHeight * 4;
@@ -86,7 +88,7 @@ void BM_GameScreenBuild(benchmark::State& state) {
         const long before = counter.count;
         const double t0 = ThreadSeconds();
         numbers->hide();
-        if (!LoadPuzzle(Easy, 1)) {
+        if (!LoadPuzzle(sudoku::Easy, 1)) {
             state.SkipWithError("Easy1 could not be loaded");
             return;
         }

@@ -6,16 +6,18 @@
 #include <cstring>
 #include <vector>
 
-#include "classic_grids.h"
-#include "generator.h"
-#include "solver.h"
+#include "sudoku/classic_grids.h"
+#include "sudoku/generator.h"
+#include "sudoku/solver.h"
 
 namespace {
 
+using namespace sudoku;
+
 constexpr int kPerLevel = 50;  // generated with seeds 1..50
 
-const std::vector<Cells>& Generated(Level level) {
-    static std::vector<Cells> puzzles[3];
+const std::vector<Grid>& Generated(Level level) {
+    static std::vector<Grid> puzzles[3];
     if (puzzles[level].empty()) {
         for (uint64_t seed = 1; seed <= kPerLevel; ++seed)
             puzzles[level].push_back(Generate(level, seed).puzzle);
@@ -23,19 +25,14 @@ const std::vector<Cells>& Generated(Level level) {
     return puzzles[level];
 }
 
-std::vector<Cells> Classic() {
-    std::vector<Cells> puzzles;
-    for (const char* text : kClassicGrids) {
-        Cells cells{};
-        for (int k = 0; k < 81; ++k)
-            cells[k] = text[k] == '.' ? 0 : static_cast<uint8_t>(text[k] - '0');
-        puzzles.push_back(cells);
-    }
+std::vector<Grid> Classic() {
+    std::vector<Grid> puzzles;
+    for (const char* text : kClassicGrids) puzzles.push_back(GridFromText(text));
     return puzzles;
 }
 
-void SolveAll(benchmark::State& state, const std::vector<Cells>& puzzles) {
-    for (const Cells& p : puzzles) {
+void SolveAll(benchmark::State& state, const std::vector<Grid>& puzzles) {
+    for (const Grid& p : puzzles) {
         if (CountSolutions(p) != 1) state.SkipWithError("a puzzle has not exactly one solution");
     }
     size_t n = 0;
@@ -54,7 +51,7 @@ BENCHMARK(BM_Generated)->ArgName("level")->DenseRange(Easy, Hard);
 // All the classic grids, and the five famous for defeating human solvers (the list's first
 // five), cycled so that no run can learn one grid's branches.
 void BM_ClassicHardest(benchmark::State& state) {
-    std::vector<Cells> grids = Classic();
+    std::vector<Grid> grids = Classic();
     grids.resize(static_cast<size_t>(state.range(0)));
     SolveAll(state, grids);
 }
@@ -65,8 +62,8 @@ void BM_ClassicGrid(benchmark::State& state) { SolveAll(state, {Classic()[state.
 BENCHMARK(BM_ClassicGrid)->ArgName("grid")->DenseRange(0, kClassicGrids.size() - 1);
 
 void BM_CopyFloor(benchmark::State& state) {
-    const std::vector<Cells>& puzzles = Generated(Hard);
-    Cells copy;
+    const std::vector<Grid>& puzzles = Generated(Hard);
+    Grid copy;
     size_t n = 0;
     for (auto _ : state) {
         std::memcpy(copy.data(), puzzles[n].data(), copy.size());

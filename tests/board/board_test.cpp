@@ -1,6 +1,8 @@
-// Tests of the board model: the rule check, the answer copy and the strict puzzle loader.
+// board_test.cpp: tests of the game's grids: the rule check, the answer copy and the strict
+// puzzle loader. Depends on the game's board and, through it, the Sudoku core.
 #include "board.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -13,6 +15,11 @@
 #include <vector>
 
 namespace {
+
+using namespace game;
+using sudoku::Easy;
+using sudoku::Hard;
+using sudoku::Medium;
 
 // A completed grid that breaks no rule.
 int Solved(int i, int j) { return (i * 3 + i / 3 + j) % 9 + 1; }
@@ -197,6 +204,16 @@ void PrintTo(const BadPair& c, std::ostream* os) { *os << c.what; }
 
 class LoadPuzzleRejects : public LoadPuzzleTest, public testing::WithParamInterface<BadPair> {};
 
+// Files are opened, read and closed within one load.
+int OpenFiles() {
+    int n = 0;
+    if (DIR* fds = opendir("/proc/self/fd")) {
+        while (readdir(fds) != nullptr) ++n;
+        closedir(fds);
+    }
+    return n;
+}
+
 TEST_P(LoadPuzzleRejects, WithOneLineNamingTheFileAndTheFault) {
     if (GetParam().puzzle == "/")
         ASSERT_EQ(mkdir("Easy2.txt", 0700), 0);
@@ -204,10 +221,11 @@ TEST_P(LoadPuzzleRejects, WithOneLineNamingTheFileAndTheFault) {
         Write("Easy2.txt", GetParam().puzzle);
     if (GetParam().solution != "-") Write("Easy2solved.txt", GetParam().solution);
     testing::internal::CaptureStderr();
+    const int openBefore = OpenFiles();
     EXPECT_FALSE(LoadPuzzle(Easy, 2));
+    EXPECT_EQ(OpenFiles(), openBefore);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), GetParam().message + "\n");
     EXPECT_TRUE(GlobalsUntouched());
-    EXPECT_EQ(fpin, nullptr);
 }
 
 const std::string puzzle = Join(Tokens(true)), solution = Join(Tokens(false));

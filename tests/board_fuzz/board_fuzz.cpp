@@ -9,7 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "board.h"
+#include "sudoku/puzzle_files.h"
+#include "sudoku/rules.h"
 
 namespace {
 
@@ -21,14 +22,11 @@ void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
 }
 
 // Every cell of a loaded pair is as the checks promise.
-void ExpectSoundPair(int puzzle[][9], int solution[][9], int fixed[][9]) {
-    for (int i = 0; i < 9; ++i) {
-        for (int j = 0; j < 9; ++j) {
-            const bool given = puzzle[i][j] != 0;
-            if (solution[i][j] < 1 || solution[i][j] > 9 || !CheckingValidity(solution, i, j) ||
-                fixed[i][j] != given || (given && puzzle[i][j] != solution[i][j])) {
-                __builtin_trap();
-            }
+void ExpectSoundPair(const sudoku::Grid& puzzle, const sudoku::Grid& solution) {
+    for (int k = 0; k < 81; ++k) {
+        if (solution[k] < 1 || solution[k] > 9 || !sudoku::UniqueAmongPeers(solution, k) ||
+            puzzle[k] > 9 || (puzzle[k] != 0 && puzzle[k] != solution[k])) {
+            __builtin_trap();
         }
     }
 }
@@ -62,14 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFile(puzzleFile, data, puzzleSize);
     WriteFile(solutionFile, solution, solutionSize);
 
-    int puzzle[9][9] = {}, solved[9][9] = {}, fixed[9][9] = {};
-    const std::string error = ReadPuzzlePair(puzzleFile, solutionFile, puzzle, solved, fixed);
+    sudoku::Grid puzzle{}, solved{};
+    const std::string error = sudoku::ReadPuzzlePair(puzzleFile, solutionFile, puzzle, solved);
     const bool namesAFile = error.rfind(puzzleFile, 0) == 0 || error.rfind(solutionFile, 0) == 0;
     if (error.empty()) {
-        ExpectSoundPair(puzzle, solved, fixed);
+        ExpectSoundPair(puzzle, solved);
     } else if (error.find('\n') != std::string::npos || !namesAFile) {
         __builtin_trap();  // one line, naming the file
     }
-    if (fpin != nullptr) __builtin_trap();  // closed after every load
     return 0;
 }

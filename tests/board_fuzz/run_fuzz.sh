@@ -6,7 +6,8 @@ set -euo pipefail
 src=$1 work=$2 seconds=$3
 source "$src/tests/support/libfuzzer.sh"
 mkdir -p "$work"
-fuzz_build "$work/board_fuzz" -I"$src/game" "$src/tests/board_fuzz/board_fuzz.cpp" "$src/game/board.cpp"
+fuzz_build "$work/board_fuzz" -I"$src/sudoku/include" "$src/tests/board_fuzz/board_fuzz.cpp" \
+  "$src"/sudoku/src/{puzzle_files,rules,houses}.cpp
 corpus=$work/corpus
 rm -rf "$corpus" && mkdir -p "$corpus"
 for puzzle in "$src"/puzzles/*[0-9].txt; do

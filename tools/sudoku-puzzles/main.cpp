@@ -1,5 +1,5 @@
-// sudoku-puzzles: checks, solves, grades and generates the game's puzzle files.
-// Depends on the board model's reader and this folder's solver, grader and generator.
+// main.cpp: sudoku-puzzles, the command line that checks, solves, grades and generates the
+// game's puzzle files. Depends on the Sudoku core only.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -7,11 +7,14 @@
 #include <iostream>
 #include <string>
 
-#include "generator.h"
-#include "puzzle_files.h"
-#include "solver.h"
+#include "sudoku/catalogue.h"
+#include "sudoku/generator.h"
+#include "sudoku/puzzle_files.h"
+#include "sudoku/solver.h"
 
 namespace {
+
+using namespace sudoku;
 
 const char kUsage[] =
     "usage: sudoku-puzzles check DIR\n"
@@ -25,7 +28,7 @@ int Usage() {
 }
 
 // Reads a puzzle file and proves it has exactly one solution; false after saying why not.
-bool ReadUnique(const std::string& path, Cells& puzzle, Cells& solution) {
+bool ReadUnique(const std::string& path, Grid& puzzle, Grid& solution) {
     const std::string error = ReadPuzzleFile(path, puzzle);
     if (!error.empty()) {
         std::cerr << error << '\n';
@@ -38,33 +41,23 @@ bool ReadUnique(const std::string& path, Cells& puzzle, Cells& solution) {
 }
 
 int Solve(const std::string& path) {
-    Cells puzzle{}, solution{};
+    Grid puzzle{}, solution{};
     if (!ReadUnique(path, puzzle, solution)) return 1;
     WriteGrid(std::cout, solution);
     return 0;
 }
 
 int GradeFile(const std::string& path) {
-    Cells puzzle{}, solution{};
+    Grid puzzle{}, solution{};
     if (!ReadUnique(path, puzzle, solution)) return 1;
     const Technique grade = Grade(puzzle);
     const std::optional<Level> level = LevelOf(grade);
-    static const char* const names[] = {"Easy", "Medium", "Hard"};
-    std::cout << TechniqueName(grade) << (level ? std::string(" (") + names[*level] + ")" : "")
+    std::cout << TechniqueName(grade) << (level ? std::string(" (") + LevelName(*level) + ")" : "")
               << '\n';
     return level ? 0 : 1;
 }
 
-bool ParseLevel(const std::string& text, Level& level) {
-    static const char* const names[] = {"Easy", "Medium", "Hard"};
-    for (int n = 0; n < 3; ++n) {
-        if (text == names[n]) level = static_cast<Level>(n);
-    }
-    return text == names[level];
-}
-
 int GenerateCommand(int argc, char** argv) {
-    Level level = Easy;
     std::string levelText, seedText, prefix;
     for (int a = 2; a + 1 < argc; a += 2) {
         const std::string option = argv[a];
@@ -80,11 +73,12 @@ int GenerateCommand(int argc, char** argv) {
     char* end = nullptr;
     errno = 0;
     const unsigned long long seed = std::strtoull(seedText.c_str(), &end, 10);
-    if (argc % 2 != 0 || !ParseLevel(levelText, level) || seedText.empty() || *end != '\0' ||
-        errno != 0 || seedText[0] == '-') {
+    const std::optional<Level> level = ParseLevel(levelText);
+    if (argc % 2 != 0 || !level || seedText.empty() || *end != '\0' || errno != 0 ||
+        seedText[0] == '-') {
         return Usage();
     }
-    const PuzzlePair pair = Generate(level, seed);
+    const PuzzlePair pair = Generate(*level, seed);
     if (prefix.empty()) {
         WriteGrid(std::cout, pair.puzzle);
         std::cout << '\n';

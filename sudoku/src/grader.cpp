@@ -29,7 +29,9 @@
 //
 // Sections: names and levels; the step; singles; locked candidates; subsets; fish and
 // wings; the grade.
-#include "grader.h"
+#include "sudoku/grader.h"
+
+namespace sudoku {
 
 namespace {
 
@@ -70,7 +72,7 @@ std::optional<Level> LevelOf(Technique technique) {
     return std::nullopt;
 }
 
-LogicalSolver::LogicalSolver(const Cells& puzzle) : h_(TheHouses()), value_{}, placed_{} {
+LogicalSolver::LogicalSolver(const Grid& puzzle) : h_(TheHouses()), value_{}, placed_{} {
     for (uint16_t& c : cand_) c = kAllDigits;
     for (int k = 0; k < 81; ++k) {
         if (puzzle[k] != 0) Place(k, puzzle[k]);
@@ -321,7 +323,7 @@ bool LogicalSolver::XYZWing() {
 
 // --- The grade ---------------------------------------------------------------------------
 
-Technique Grade(const Cells& puzzle) {
+Technique Grade(const Grid& puzzle) {
     LogicalSolver solver(puzzle);
     Technique hardest = Technique::None;
     for (;;) {
@@ -331,3 +333,5 @@ Technique Grade(const Cells& puzzle) {
         if (step > hardest) hardest = step;
     }
 }
+
+}  // namespace sudoku

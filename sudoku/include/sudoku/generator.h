@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-#include "grader.h"
+#include "sudoku/grader.h"
+
+namespace sudoku {
 
 // SplitMix64: a small generator of our own, so that a seed means the same everywhere.
 class Rng {
@@ -25,10 +27,12 @@ struct GivensRange {
 GivensRange GivensFor(Level level);
 
 struct PuzzlePair {
-    Cells puzzle, solution;
+    Grid puzzle, solution;
     Technique grade;
 };
 
 // A puzzle with exactly one solution, graded at level, its givens in GivensFor(level) and
 // placed in 180-degree rotational symmetry.
 PuzzlePair Generate(Level level, uint64_t seed);
+
+}  // namespace sudoku

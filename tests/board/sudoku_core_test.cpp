@@ -1,5 +1,5 @@
-// Tests of the puzzle tool's library: the exhaustive solver, the grader's deductions, the
-// generator and the catalogue check.
+// sudoku_core_test.cpp: tests of the Sudoku core: the exhaustive solver, the grader's
+// deductions, the generator and the catalogue check. Depends on the core only.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -9,22 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "classic_grids.h"
-#include "generator.h"
-#include "puzzle_files.h"
-#include "solver.h"
+#include "sudoku/catalogue.h"
+#include "sudoku/classic_grids.h"
+#include "sudoku/generator.h"
+#include "sudoku/puzzle_files.h"
+#include "sudoku/solver.h"
 
 namespace {
 
-Cells FromText(const char* text) {
-    Cells cells{};
-    for (int k = 0; k < 81; ++k)
-        cells[k] = text[k] == '.' ? 0 : static_cast<uint8_t>(text[k] - '0');
-    return cells;
-}
+using namespace sudoku;
 
 // True when grid is full, breaks no rule and keeps every given of puzzle.
-bool SolvesPuzzle(const Cells& grid, const Cells& puzzle) {
+bool SolvesPuzzle(const Grid& grid, const Grid& puzzle) {
     const Houses& h = TheHouses();
     for (int k = 0; k < 81; ++k) {
         if (grid[k] < 1 || grid[k] > 9 || (puzzle[k] != 0 && puzzle[k] != grid[k])) return false;
@@ -36,15 +32,15 @@ bool SolvesPuzzle(const Cells& grid, const Cells& puzzle) {
 
 // Puzzles of every kind the tool meets: generated ones of each level (enough Medium and
 // Hard ones that every technique is needed somewhere) and the classic grids.
-const std::vector<Cells>& SamplePuzzles() {
-    static const std::vector<Cells> puzzles = [] {
-        std::vector<Cells> all;
+const std::vector<Grid>& SamplePuzzles() {
+    static const std::vector<Grid> puzzles = [] {
+        std::vector<Grid> all;
         for (uint64_t seed = 1; seed <= 60; ++seed) {
             for (Level level : {Easy, Medium, Hard}) {
                 if (level != Easy || seed <= 10) all.push_back(Generate(level, seed).puzzle);
             }
         }
-        for (const char* text : kClassicGrids) all.push_back(FromText(text));
+        for (const char* text : kClassicGrids) all.push_back(GridFromText(text));
         return all;
     }();
     return puzzles;
@@ -54,23 +50,23 @@ const std::vector<Cells>& SamplePuzzles() {
 
 TEST(CountSolutions, ClassicGridsHaveExactlyOneSolution) {
     for (const char* text : kClassicGrids) {
-        const Cells puzzle = FromText(text);
-        Cells solution{};
+        const Grid puzzle = GridFromText(text);
+        Grid solution{};
         EXPECT_EQ(CountSolutions(puzzle, 2, &solution), 1) << text;
         EXPECT_TRUE(SolvesPuzzle(solution, puzzle)) << text;
     }
 }
 
 TEST(CountSolutions, StopsAtTheLimit) {
-    const Cells empty{};
+    const Grid empty{};
     for (int limit : {1, 2, 7}) EXPECT_EQ(CountSolutions(empty, limit), limit);
 }
 
 TEST(CountSolutions, TwoSolutionsWhenADeadlyRectangleIsOpened) {
     // Four cells in two boxes holding a b / b a can swap: blanking them leaves two solutions.
-    Cells solution{};
-    ASSERT_EQ(CountSolutions(FromText(kClassicGrids[0]), 2, &solution), 1);
-    Cells puzzle = solution;
+    Grid solution{};
+    ASSERT_EQ(CountSolutions(GridFromText(kClassicGrids[0]), 2, &solution), 1);
+    Grid puzzle = solution;
     bool found = false;
     for (int a = 0; a < 81 && !found; ++a) {
         for (int b = 0; b < 81 && !found; ++b) {
@@ -88,11 +84,11 @@ TEST(CountSolutions, TwoSolutionsWhenADeadlyRectangleIsOpened) {
 }
 
 TEST(CountSolutions, NoSolution) {
-    Cells clash{};  // two 5s in one house
+    Grid clash{};  // two 5s in one house
     clash[0] = clash[8] = 5;
     EXPECT_EQ(CountSolutions(clash), 0);
     // No rule broken by the givens, but cell 0 sees 1-8 and the 9 of its box: nothing fits.
-    Cells blocked{};
+    Grid blocked{};
     for (int d = 1; d <= 8; ++d) blocked[d] = static_cast<uint8_t>(d);  // first house
     blocked[9 * 1 + 1] = 9;                                             // same box
     EXPECT_EQ(CountSolutions(blocked), 0);
@@ -126,7 +122,7 @@ int ReferenceCount(int* grid, int limit) {
     grid[best] = 0;
     return found;
 }
-int ReferenceCount(const Cells& puzzle, int limit) {
+int ReferenceCount(const Grid& puzzle, int limit) {
     int grid[81] = {};
     for (int k = 0; k < 81; ++k) {
         if (puzzle[k] != 0 && !Allows(grid, k, puzzle[k])) return 0;  // givens break a rule
@@ -144,14 +140,14 @@ TEST(CountSolutions, AgreesWithAPlainSearch) {
     Rng rng(2024);
     for (uint64_t seed = 101; seed <= 105; ++seed) {
         for (Level level : {Easy, Medium, Hard}) {
-            const Cells base = Generate(level, seed).puzzle;
+            const Grid base = Generate(level, seed).puzzle;
             std::vector<int> givens;
             for (int k = 0; k < 81; ++k) {
                 if (base[k] != 0) givens.push_back(k);
             }
             for (int removed : {0, 2, 4, 8, 14}) {
                 for (bool changed : {false, true}) {
-                    Cells puzzle = base;
+                    Grid puzzle = base;
                     std::vector<int> left = givens;
                     for (int n = 0; n < removed; ++n) {
                         const uint32_t pick = rng.Below(static_cast<uint32_t>(left.size()));
@@ -165,7 +161,7 @@ TEST(CountSolutions, AgreesWithAPlainSearch) {
                     const int expected = ReferenceCount(puzzle, kMost);
                     ++seen[expected == 0 ? 0 : expected == 1 ? 1 : expected < kMost ? 2 : 3];
                     for (int limit : {1, 2, kMost}) {
-                        Cells solution{};
+                        Grid solution{};
                         const int count = CountSolutions(puzzle, limit, &solution);
                         ASSERT_EQ(count, std::min(expected, limit))
                             << "seed " << seed << ", level " << level << ", " << removed
@@ -187,8 +183,8 @@ TEST(CountSolutions, AgreesWithAPlainSearch) {
 // Every deduction of the grader must be true of the one solution: a filled cell holds the
 // solution's digit and an empty cell keeps it among its candidates.
 TEST(LogicalSolver, EveryDeductionKeepsTheSolution) {
-    for (const Cells& puzzle : SamplePuzzles()) {
-        Cells solution{};
+    for (const Grid& puzzle : SamplePuzzles()) {
+        Grid solution{};
         ASSERT_EQ(CountSolutions(puzzle, 2, &solution), 1);
         LogicalSolver solver(puzzle);
         for (Technique step = Technique::FullHouse;
@@ -208,7 +204,7 @@ TEST(LogicalSolver, EveryDeductionKeepsTheSolution) {
 // would let a puzzle grade easier or harder than it is.
 TEST(LogicalSolver, EveryTechniqueIsUsed) {
     std::set<Technique> used;
-    for (const Cells& puzzle : SamplePuzzles()) {
+    for (const Grid& puzzle : SamplePuzzles()) {
         LogicalSolver solver(puzzle);
         for (Technique step = solver.Step(); step != Technique::None && step != Technique::Beyond;
              step = solver.Step()) {
@@ -223,15 +219,15 @@ TEST(LogicalSolver, EveryTechniqueIsUsed) {
 }
 
 TEST(Grade, FullGridNeedsNothingAndOneHoleIsAFullHouse) {
-    Cells grid{};
-    ASSERT_EQ(CountSolutions(FromText(kClassicGrids[1]), 2, &grid), 1);
+    Grid grid{};
+    ASSERT_EQ(CountSolutions(GridFromText(kClassicGrids[1]), 2, &grid), 1);
     EXPECT_EQ(Grade(grid), Technique::None);
     grid[40] = 0;
     EXPECT_EQ(Grade(grid), Technique::FullHouse);
 }
 
 TEST(Grade, ClassicHardestGridsNeedMoreThanTheseTechniques) {
-    for (int n = 0; n < 5; ++n) EXPECT_EQ(Grade(FromText(kClassicGrids[n])), Technique::Beyond);
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(Grade(GridFromText(kClassicGrids[n])), Technique::Beyond);
 }
 
 TEST(LevelOf, GroupsTheTechniques) {
@@ -254,7 +250,7 @@ TEST(Generate, GivesAUniquePuzzleOfTheLevelAndTheSamePairForTheSameSeed) {
     for (Level level : {Easy, Medium, Hard}) {
         for (uint64_t seed : {7u, 8u}) {
             const PuzzlePair pair = Generate(level, seed);
-            Cells solution{};
+            Grid solution{};
             ASSERT_EQ(CountSolutions(pair.puzzle, 2, &solution), 1);
             EXPECT_EQ(solution, pair.solution);
             EXPECT_EQ(Grade(pair.puzzle), pair.grade);

@@ -25,7 +25,9 @@
 //
 // Sections: tables; state; the search: setup, Place, the pairings, Settle, Propagate,
 // Choose and Branch.
-#include "solver.h"
+#include "sudoku/solver.h"
+
+namespace sudoku {
 
 namespace {
 
@@ -86,9 +88,9 @@ bool AllSolved(const State& s) { return (s.solved[0] & s.solved[1] & s.solved[2]
 
 class Search {
 public:
-    Search(int limit, Cells* solution) : t_(TheTables()), limit_(limit), solution_(solution) {}
+    Search(int limit, Grid* solution) : t_(TheTables()), limit_(limit), solution_(solution) {}
 
-    int Run(const Cells& puzzle) {
+    int Run(const Grid& puzzle) {
         // Placing the givens one by one would clear each cell from the other digits; here
         // every digit starts on the open cells and its own givens, minus their peers.
         uint32_t given[9][3] = {};
@@ -306,12 +308,14 @@ private:
 
     const Tables& t_;
     const int limit_;
-    Cells* const solution_;
+    Grid* const solution_;
     int found_ = 0;
 };
 
 }  // namespace
 
-int CountSolutions(const Cells& puzzle, int limit, Cells* solution) {
+int CountSolutions(const Grid& puzzle, int limit, Grid* solution) {
     return Search(limit, solution).Run(puzzle);
 }
+
+}  // namespace sudoku

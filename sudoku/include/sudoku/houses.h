@@ -1,11 +1,14 @@
-// houses.h: the grid of 81 cells as the solver and the grader see it, and the fixed tables
-// of its houses and peers. Cell k is file position k, that is [k / 9][k % 9] of the game.
+// houses.h: the fixed tables of the grid's houses and peers, and digit masks. Depends on
+// the grid type.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-using Cells = std::array<uint8_t, 81>;  // 0 empty, 1-9 a digit
+#include "sudoku/grid.h"
+
+namespace sudoku {
+
 constexpr uint16_t kAllDigits = 0x1FF;  // candidate masks: bit d-1 stands for digit d
 
 inline uint16_t Bit(int digit) { return static_cast<uint16_t>(1u << (digit - 1)); }
@@ -32,4 +35,7 @@ struct Houses {
     Intersection crossings[54];
 };
 
+// Built once, on first use.
 const Houses& TheHouses();
+
+}  // namespace sudoku

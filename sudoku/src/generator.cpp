@@ -1,9 +1,11 @@
 // generator.cpp: random completed grid, then givens taken away in symmetric pairs while
 // the puzzle keeps one solution and a grade no harder than the level asks for; an attempt
 // that ends outside the level's givens or below its grade starts over with a new grid.
-#include "generator.h"
+#include "sudoku/generator.h"
 
-#include "solver.h"
+#include "sudoku/solver.h"
+
+namespace sudoku {
 
 uint64_t Rng::Next() {
     uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -34,7 +36,7 @@ void Shuffle(T (&items)[N], Rng& rng) {
 }
 
 // Fills the grid from cell k on, trying digits in a random order.
-bool Fill(Cells& grid, int k, Rng& rng, const Houses& h) {
+bool Fill(Grid& grid, int k, Rng& rng, const Houses& h) {
     if (k == 81) return true;
     uint16_t used = 0;
     for (int p : h.peers[k]) used |= grid[p] ? Bit(grid[p]) : 0;
@@ -53,7 +55,7 @@ bool Fill(Cells& grid, int k, Rng& rng, const Houses& h) {
 bool Dig(Level level, Rng& rng, PuzzlePair& pair) {
     const GivensRange range = GivensFor(level);
     const int target = range.least + static_cast<int>(rng.Below(range.most - range.least + 1));
-    pair.solution = Cells{};
+    pair.solution = Grid{};
     Fill(pair.solution, 0, rng, TheHouses());
     pair.puzzle = pair.solution;
     int order[41];  // cell k stands for itself and its mirror 80 - k
@@ -89,3 +91,5 @@ PuzzlePair Generate(Level level, uint64_t seed) {
     while (!Dig(level, rng, pair)) {}
     return pair;
 }
+
+}  // namespace sudoku

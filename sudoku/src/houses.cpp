@@ -1,5 +1,7 @@
 // houses.cpp: builds the house and peer tables once.
-#include "houses.h"
+#include "sudoku/houses.h"
+
+namespace sudoku {
 
 namespace {
 
@@ -15,7 +17,7 @@ const std::array<uint8_t, 512> kBitCount = CountBits();
 
 namespace {
 
-Houses Make() {
+Houses BuildHouseTables() {
     Houses t{};
     for (int k = 0; k < 81; ++k) {
         const int i = k / 9, j = k % 9, box = i / 3 * 3 + j / 3;
@@ -57,6 +59,8 @@ Houses Make() {
 }  // namespace
 
 const Houses& TheHouses() {
-    static const Houses houses = Make();
+    static const Houses houses = BuildHouseTables();
     return houses;
 }
+
+}  // namespace sudoku

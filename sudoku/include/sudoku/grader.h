@@ -1,11 +1,13 @@
 // grader.h: the logical solver that grades a puzzle by the hardest technique a person needs
-// to solve it without guessing. Depends on the house tables and the game's Level.
+// to solve it without guessing. Depends on the house tables and the levels.
 #pragma once
 
 #include <optional>
 
-#include "board.h"
-#include "houses.h"
+#include "sudoku/grid.h"
+#include "sudoku/houses.h"
+
+namespace sudoku {
 
 // In order of difficulty; the grade of a puzzle is the hardest one its solution needs.
 enum class Technique {
@@ -32,11 +34,11 @@ std::optional<Level> LevelOf(Technique technique);
 
 class LogicalSolver {
 public:
-    explicit LogicalSolver(const Cells& puzzle);
+    explicit LogicalSolver(const Grid& puzzle);
     // Makes one deduction with the easiest technique that has one and returns that technique;
     // None when the grid is full, Beyond when no technique applies.
     Technique Step();
-    const Cells& Values() const { return value_; }
+    const Grid& Values() const { return value_; }
     uint16_t Candidates(int k) const { return cand_[k]; }
 
 private:
@@ -56,10 +58,12 @@ private:
     uint16_t Positions(int house, int digit) const;
 
     const Houses& h_;
-    Cells value_;
+    Grid value_;
     uint16_t cand_[81];    // candidates of each empty cell; 0 once filled
     uint16_t placed_[27];  // digits already in each house
 };
 
 // The hardest technique the logical solver uses to fill the whole grid.
-Technique Grade(const Cells& puzzle);
+Technique Grade(const Grid& puzzle);
+
+}  // namespace sudoku

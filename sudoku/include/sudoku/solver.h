@@ -3,8 +3,12 @@
 // fewest-candidates branching.
 #pragma once
 
-#include "houses.h"
+#include "sudoku/houses.h"
+
+namespace sudoku {
 
 // Counts the solutions of puzzle, stopping at limit; stores the first one found in
 // *solution when it is not null. Givens that break a rule give 0.
-int CountSolutions(const Cells& puzzle, int limit = 2, Cells* solution = nullptr);
+int CountSolutions(const Grid& puzzle, int limit = 2, Grid* solution = nullptr);
+
+}  // namespace sudoku
