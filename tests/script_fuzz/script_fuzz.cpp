@@ -46,11 +46,16 @@ int LineCount(const std::string& text) {
 
 std::string KeyName(int key) {
     switch (key) {
-        case 13: return "Enter";
-        case 8: return "Backspace";
-        case 27: return "Escape";
-        case ' ': return "Space";
-        case 9: return "Tab";
+        case 13:
+            return "Enter";
+        case 8:
+            return "Backspace";
+        case 27:
+            return "Escape";
+        case ' ':
+            return "Space";
+        case 9:
+            return "Tab";
     }
     return std::string(1, static_cast<char>(key));
 }

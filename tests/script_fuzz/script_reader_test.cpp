@@ -35,9 +35,9 @@ TEST(ScriptReader, ReadsEveryKindWithItsLine) {
     const struct {
         ScriptCommand::Kind kind;
         int x, y, key, line;
-    } want[] = {{ScriptCommand::Click, 0, 0, 0, 2},   {ScriptCommand::Press, 399, 629, 0, 3},
-                {ScriptCommand::Release, 5, 0, 0, 5}, {ScriptCommand::Move, 1, 2, 0, 6},
-                {ScriptCommand::Key, 0, 0, 13, 7},    {ScriptCommand::Key, 0, 0, '~', 8},
+    } want[] = {{ScriptCommand::Click, 0, 0, 0, 2},    {ScriptCommand::Press, 399, 629, 0, 3},
+                {ScriptCommand::Release, 5, 0, 0, 5},  {ScriptCommand::Move, 1, 2, 0, 6},
+                {ScriptCommand::Key, 0, 0, 13, 7},     {ScriptCommand::Key, 0, 0, '~', 8},
                 {ScriptCommand::Snapshot, 0, 0, 0, 9}, {ScriptCommand::Close, 0, 0, 0, 10}};
     for (size_t k = 0; k < r.commands.size(); ++k) {
         const ScriptCommand& c = r.commands[k];
@@ -65,9 +65,12 @@ TEST(ScriptReader, StopsAtTheFirstBadLine) {
         {"close now\n", 1, "\"close\" takes 0 argument(s)"},
         {"press 1x 2\n", 1, "coordinates must be integers"},
         {"press 99999999999999999999 2\n", 1, "coordinates must be integers"},
-        {"key Ctrl\n", 1, "unknown key \"Ctrl\" (one character, or Enter, Backspace, Escape, "
-                          "Space, Tab)"},
-        {"click 1 1\npress 12\0""7 3\n"s, 2, "coordinates must be integers"},
+        {"key Ctrl\n", 1,
+         "unknown key \"Ctrl\" (one character, or Enter, Backspace, Escape, "
+         "Space, Tab)"},
+        {"click 1 1\npress 12\0"
+         "7 3\n"s,
+         2, "coordinates must be integers"},
         {"snapshot a.png\0.txt\n"s, 1, "the file name holds a NUL byte"},
     };
     for (const auto& c : cases) {
