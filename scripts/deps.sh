@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the project needs: to build and play (no argument), or
-# also to run every test (argument "test"). Installs only what is missing.
+# deps.sh [bench|test]: installs the Debian 12 packages the project needs: to build and play
+# (no argument); also Google Benchmark (bench); also everything to build and run every test
+# and benchmark and the style checks (test). Installs only what is missing.
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libpng-dev)
-if [ "${1:-}" = test ]; then
-  pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
-         libx11-dev xvfb xdotool x11-utils imagemagick procps)
-fi
+case ${1:-} in
+  "") ;;
+  bench) pkgs+=(libbenchmark-dev) ;;
+  test) pkgs+=(libbenchmark-dev libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev libx11-dev
+               xvfb xdotool x11-utils imagemagick procps clang-format-14 clang-tidy-14) ;;
+  *) echo "usage: deps.sh [bench|test]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds in Release and starts the game in the puzzles folder.
+# Sets up a Debian 12 machine, builds the game alone in Release and starts it in the
+# puzzles folder. The environment passes through to the game, so that
+#   BGI_HEADLESS=1 BGI_SCRIPT=scripts/demo-game.txt ./scripts/play.sh
+# plays a scripted game without a window.
 set -euo pipefail
+[ -z "${BGI_SCRIPT:-}" ] || export BGI_SCRIPT=$(realpath "$BGI_SCRIPT")
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=OFF
+# A first configure leaves the tests out (they need GoogleTest); a folder configured
+# before, e.g. by test.sh, keeps its settings.
+options=(-DCMAKE_BUILD_TYPE=Release)
+grep -qs '^BUILD_TESTING:' build/release/CMakeCache.txt || options+=(-DBUILD_TESTING=OFF)
+scripts/build.sh build/release "${options[@]}" --target sudoku
 cd puzzles
 exec ../build/release/game/sudoku

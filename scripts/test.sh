@@ -17,15 +17,16 @@ for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 stage() { echo "== $1 (at ${SECONDS}s)"; }
 
 stage Release
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
+scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON
 ctest --test-dir build/release --output-on-failure -j2 -LE display
 ctest --test-dir build/release --output-on-failure -L display
 
 stage "AddressSanitizer + UndefinedBehaviorSanitizer"
-scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=address,undefined
+scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=address,undefined \
+  -DBUILD_TESTING=ON
 ctest --test-dir build/asan --output-on-failure -j2 -LE "display|fuzz"
 
 stage ThreadSanitizer
-scripts/build.sh build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=thread
+scripts/build.sh build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=thread -DBUILD_TESTING=ON
 ctest --test-dir build/tsan --output-on-failure -j2 -L threaded
 stage "all passed"
