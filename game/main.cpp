@@ -6,10 +6,13 @@
 //
 // Exit status: -1 after "Quit" or a puzzle pair that cannot be loaded; 0 after the answer
 // has been shown for 60 seconds. Closing the window ends the program with 0 at any moment.
+// The program takes no arguments but --help (-h); anything else is refused with status 2.
 #include <canvas.h>
 #include <rectangle.h>
 #include <text.h>
 
+#include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "board.h"
@@ -20,6 +23,34 @@
 
 namespace game {
 namespace {
+
+const char kUsage[] =
+    "usage: sudoku [--help]\n"
+    "Plays Sudoku in a window of its own, with the mouse: start screen, level, puzzle\n"
+    "number, then the grid. The chosen puzzle is read from the working directory, from\n"
+    "Easy1.txt and Easy1solved.txt ... Hard4.txt and Hard4solved.txt.\n"
+    "Environment: BGI_HEADLESS=1 runs without a window; BGI_SCRIPT=FILE replays the input\n"
+    "in FILE (click X Y, snapshot FILE.png, ...).\n"
+    "Exit status: 0 after the answer has been shown or when the window is closed; 255 after\n"
+    "Quit or when the puzzle cannot be loaded; 1 without a display; 2 for a wrong argument\n"
+    "or script line.\n";
+
+// The status to end with at once for a command line other than a bare "sudoku", or -1 to
+// play: 0 after printing the usage for --help, 2 after saying what is wrong.
+int CheckArguments(int argc, char** argv) {
+    if (argc == 1) return -1;
+    const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
+    if (help && argc == 2) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    // The first word that is not a lone --help.
+    const char* arg = help ? argv[2] : argv[1];
+    const bool option = !help && arg[0] == '-';
+    std::fprintf(stderr, "sudoku: %s \"%s\"\n%s", option ? "unknown option" : "unexpected argument",
+                 arg, kUsage);
+    return 2;
+}
 
 constexpr Area kNewgameArea{40, 388, 140, 412};
 constexpr Area kQuitArea{220, 388, 320, 412};
@@ -68,8 +99,9 @@ int WaitForNumber() {
 }  // namespace
 }  // namespace game
 
-int main() {
+int main(int argc, char** argv) {
     using namespace game;
+    if (const int status = CheckArguments(argc, argv); status >= 0) return status;
     canvas::initCanvas("Game", 400, 630);
 
     // Start screen. The number screen's boxes and labels are made now, degenerate at the

@@ -20,12 +20,25 @@ const char kUsage[] =
     "usage: sudoku-puzzles check DIR\n"
     "       sudoku-puzzles solve FILE\n"
     "       sudoku-puzzles grade FILE\n"
-    "       sudoku-puzzles generate --level Easy|Medium|Hard --seed N [--out PREFIX]\n";
+    "       sudoku-puzzles generate --level Easy|Medium|Hard --seed N [--out PREFIX]\n"
+    "       sudoku-puzzles --help\n"
+    "check: checks the twelve puzzle pairs of the game's catalogue in DIR (Easy1.txt and\n"
+    "  Easy1solved.txt ... Hard4.txt and Hard4solved.txt), one line per file.\n"
+    "solve: prints the solution of a puzzle file in the file format.\n"
+    "grade: prints the hardest technique the puzzle needs and its level.\n"
+    "generate: makes a puzzle of the level from the seed N (0 or more; the same pair on\n"
+    "  every machine): prints it, an empty line and its solution, or with --out writes\n"
+    "  PREFIX.txt and PREFIXsolved.txt.\n"
+    "Exit status: 0 when all went well, 1 when a file fails its check or a puzzle has no\n"
+    "single solution or level, 2 for a wrong command line.\n";
 
-int Usage() {
-    std::cerr << kUsage;
+// A wrong command line: one line saying what is wrong, then the usage; status 2.
+int Refuse(const std::string& what) {
+    std::cerr << "sudoku-puzzles: " << what << '\n' << kUsage;
     return 2;
 }
+
+std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 
 // Reads a puzzle file and proves it has exactly one solution; false after saying why not.
 bool ReadUnique(const std::string& path, Grid& puzzle, Grid& solution) {
@@ -57,27 +70,45 @@ int GradeFile(const std::string& path) {
     return level ? 0 : 1;
 }
 
-int GenerateCommand(int argc, char** argv) {
-    std::string levelText, seedText, prefix;
-    for (int a = 2; a + 1 < argc; a += 2) {
-        const std::string option = argv[a];
-        if (option == "--level")
-            levelText = argv[a + 1];
-        else if (option == "--seed")
-            seedText = argv[a + 1];
-        else if (option == "--out")
-            prefix = argv[a + 1];
-        else
-            return Usage();
-    }
-    char* end = nullptr;
+// A seed is decimal digits only, within unsigned long long.
+bool ParseSeed(const std::string& text, unsigned long long& seed) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
     errno = 0;
-    const unsigned long long seed = std::strtoull(seedText.c_str(), &end, 10);
-    const std::optional<Level> level = ParseLevel(levelText);
-    if (argc % 2 != 0 || !level || seedText.empty() || *end != '\0' || errno != 0 ||
-        seedText[0] == '-') {
-        return Usage();
+    seed = std::strtoull(text.c_str(), nullptr, 10);
+    return errno == 0;
+}
+
+int GenerateCommand(int argc, char** argv) {
+    struct Option {
+        const char* name;
+        std::string value;
+        bool given;
+    } options[] = {{"--level", "", false}, {"--seed", "", false}, {"--out", "", false}};
+    const Option& levelOption = options[0];
+    const Option& seedOption = options[1];
+    const Option& outOption = options[2];
+    for (int a = 2; a < argc; a += 2) {
+        Option* option = nullptr;
+        for (Option& o : options)
+            if (argv[a] == std::string(o.name)) option = &o;
+        if (!option) return Refuse(std::string("generate: unknown option ") + Quoted(argv[a]));
+        if (a + 1 == argc) return Refuse(std::string("generate: ") + argv[a] + " needs a value");
+        option->value = argv[a + 1];
+        option->given = true;
     }
+    for (const Option* o : {&levelOption, &seedOption})
+        if (!o->given) return Refuse(std::string("generate: ") + o->name + " is missing");
+    const std::optional<Level> level = ParseLevel(levelOption.value);
+    if (!level)
+        return Refuse("generate: --level " + Quoted(levelOption.value) +
+                      " is not Easy, Medium or Hard");
+    unsigned long long seed = 0;
+    if (!ParseSeed(seedOption.value, seed))
+        return Refuse("generate: --seed " + Quoted(seedOption.value) +
+                      " is not a whole number from 0 to " + std::to_string(~0ULL));
+    if (outOption.given && outOption.value.empty())
+        return Refuse("generate: --out \"\" is no file name prefix");
+    const std::string& prefix = outOption.value;
     const PuzzlePair pair = Generate(*level, seed);
     if (prefix.empty()) {
         WriteGrid(std::cout, pair.puzzle);
@@ -104,11 +135,31 @@ int GenerateCommand(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string command = argc > 1 ? argv[1] : "";
+    for (int a = 1; a < argc; ++a) {
+        if (argv[a] == std::string("--help") || argv[a] == std::string("-h")) {
+            std::cout << kUsage;
+            return 0;
+        }
+    }
+    if (argc == 1) return Refuse("no command given");
+    const std::string command = argv[1];
     if (command == "generate") return GenerateCommand(argc, argv);
-    if (argc != 3) return Usage();
-    if (command == "check") return CheckCatalogue(argv[2], std::cout) ? 0 : 1;
-    if (command == "solve") return Solve(argv[2]);
-    if (command == "grade") return GradeFile(argv[2]);
-    return Usage();
+    static const struct {
+        const char* name;
+        const char* operand;
+        int (*run)(const std::string&);
+    } commands[] = {
+        {"check", "DIR",
+         [](const std::string& dir) { return CheckCatalogue(dir, std::cout) ? 0 : 1; }},
+        {"solve", "FILE", Solve},
+        {"grade", "FILE", GradeFile},
+    };
+    for (const auto& c : commands) {
+        if (command != c.name) continue;
+        if (argc != 3)
+            return Refuse(command + " takes one " + c.operand + ", not " +
+                          std::to_string(argc - 2) + " arguments");
+        return c.run(argv[2]);
+    }
+    return Refuse("unknown command " + Quoted(command));
 }
