@@ -2,10 +2,11 @@
 # readme-commands.sh: runs every ```sh block of README.md in order, from the top folder,
 # each in a shell of its own that stops at its first failing command. Headless
 # (BGI_HEADLESS=1): a program that would open a window ends at its first wait for input.
-# The two quick-start commands (```shell blocks) are run by fresh-root-check.sh.
+# Builds use every core. The two quick-start commands (```shell blocks) are run by
+# fresh-root-check.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export BGI_HEADLESS=1
+export BGI_HEADLESS=1 CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 blocks=0
 while IFS= read -r -d '' block; do
     line=${block%%$'\n'*}

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sudoku=${1:-build/release/game/sudoku}
-[ -x "$sudoku" ] || scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=OFF
+[ -x "$sudoku" ] || scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release --target sudoku
 sudoku=$(realpath "$sudoku")
 docs=$(realpath docs)
 script=$(mktemp)
