@@ -6,7 +6,7 @@
 #   1. the play command, headless, with the shipped demo game: it must end with status 0;
 #   2. every other command block of the README (scripts/readme-commands.sh);
 #   3. the test command, as the README gives it;
-#   4. scripts/package-check.sh, when present (installs the package and plays from it).
+#   4. scripts/package-check.sh --apt, when present (installs the packages, uses them).
 # Prints the time of each stage; on failure one line saying what failed. Needs root and
 # debootstrap. --cached-root reuses build/fresh-root-cache/minbase.tar when there (made by
 # an earlier run with this flag) to save the debootstrap on reruns by hand; CI builds fresh.
@@ -167,10 +167,11 @@ begin "test command"
 in_root "./scripts/test.sh" || fail "the test command failed (status $?)"
 end
 
-# scripts/package-check.sh: installs the package in the root and uses it.
+# HOOK: scripts/package-check.sh, when the checkout has it: makes the .deb packages,
+# installs them in the root with apt-get (--apt) and uses what they installed.
 if [ -f "$src/scripts/package-check.sh" ]; then
     begin "package check"
-    in_root "scripts/package-check.sh" || fail "the package check failed (status $?)"
+    in_root "scripts/package-check.sh --apt" || fail "the package check failed (status $?)"
     end
 fi
 
