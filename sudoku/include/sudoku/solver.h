@@ -3,12 +3,16 @@
 // fewest-candidates branching.
 #pragma once
 
-#include "sudoku/houses.h"
+#include "sudoku/grid.h"
 
 namespace sudoku {
 
 // Counts the solutions of puzzle, stopping at limit; stores the first one found in
 // *solution when it is not null. Givens that break a rule give 0.
 int CountSolutions(const Grid& puzzle, int limit = 2, Grid* solution = nullptr);
+
+// The same search counting its guesses (digits tried at branch points), added to *guesses:
+// for the benchmark; CountSolutions does not pay for the count.
+int CountSolutionsAndGuesses(const Grid& puzzle, int limit, long* guesses);
 
 }  // namespace sudoku

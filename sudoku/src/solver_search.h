@@ -1,0 +1,349 @@
+// solver_search.h: the depth-first search over per-digit candidate bitboards, included by
+// one source file per instruction set (solver_generic.cpp, solver_x86_v3.cpp). Everything
+// here has internal linkage and no library templates, so that code compiled for a newer
+// processor can never be linked into the generic build.
+//
+// The method. The state holds, for each digit, the cells where it can still go, as three
+// 27-bit words, one per band (three rows of nine cells; bit row % 3 * 9 + column). A digit
+// placed in a cell keeps its bit there and loses its peers; the cell loses every other
+// digit. Thinking digit by digit turns most of the logic into a few word operations:
+//  - Within a band, a digit takes one cell in each of the three rows and in each of the
+//    three boxes, so its rows and boxes pair up like a permutation of three. The band's
+//    3 x 3 row-box pattern (which row meets which box at all) is looked up in a table of
+//    the union of the permutations it contains; segments outside that union go. This is
+//    locked candidates (pointing and claiming) and a little more, for nine rows at once.
+//  - Within a stack, the digit's three columns pair up with the three bands the same way,
+//    read off the band words by OR-ing their rows together.
+//  - A row left with one cell holds the digit there. Once both pairings are settled, such
+//    a cell has no peer left among the digit's cells (its box and its column paired with
+//    it alone), so placing it only takes the cell from the other digits. A box or column
+//    left with one cell needs no test of its own: the pairing reduces its row to that cell.
+//  - Naked singles come from OR/AND accumulation over the nine digits of a band (cells
+//    seen once and not twice); a cell seen by no digit is a contradiction. A naked single
+//    is the cell's last digit, so placing it only clears its peers from that digit.
+// Naked singles, the cheapest test, go first; then the digits whose words changed (marked
+// dirty) are settled in turn, and so on until nothing changes.
+// Only then does the search branch, on a cell with the fewest candidates (of those, the one
+// that sees the most open cells, whose choice reaches furthest), trying each digit on a
+// copy of the state, 124 bytes. It stops as soon as it has found `limit` solutions.
+//
+// Sections: tables; state; the search: setup, the placements, the pairings, Settle,
+// Propagate, Choose and Branch.
+#pragma once
+
+#include <cstdint>
+
+namespace sudoku {
+namespace {
+
+constexpr uint32_t kBand = 0x7FFFFFF;                 // the 27 cells of a band
+constexpr uint32_t kRow = 0x1FF;                      // the nine cells of a band's first row
+constexpr uint32_t kEveryRow = 1 | 1 << 9 | 1 << 18;  // row mask times this: all three rows
+
+inline int Popcount(uint32_t x) { return __builtin_popcount(x); }
+inline int LowestBit(uint32_t x) { return __builtin_ctz(x); }
+
+struct Tables {
+    uint16_t boxesOfRow[512];  // a row's cells -> which of its three boxes it reaches
+    // For a 3 x 3 pattern (bit 3i + j), the union of the permutations it contains, as bits
+    // 9i + j, and, for a band's row-box pattern, as the cells of those segments.
+    uint32_t paired[512];
+    uint32_t pairedSegments[512];
+    uint32_t peers[81][3];  // per band, the cells that see cell k, not k itself
+};
+
+Tables MakeTables() {
+    Tables t{};
+    static const int kPermutations[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                            {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (unsigned p = 0; p < 512; ++p) {
+        for (int j = 0; j < 3; ++j) {
+            if (p & 7u << 3 * j) t.boxesOfRow[p] |= static_cast<uint16_t>(1 << j);
+        }
+        unsigned pairs = 0;
+        for (const int* to : kPermutations) {
+            const unsigned m = 1u << to[0] | 1u << (3 + to[1]) | 1u << (6 + to[2]);
+            if ((p & m) == m) pairs |= m;
+        }
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                if (!(pairs & 1u << (3 * i + j))) continue;
+                t.paired[p] |= 1u << (9 * i + j);
+                t.pairedSegments[p] |= 7u << (9 * i + 3 * j);
+            }
+        }
+    }
+    for (int k = 0; k < 81; ++k) {
+        for (int q = 0; q < 81; ++q) {
+            const bool peer = q != k && (q / 9 == k / 9 || q % 9 == k % 9 ||
+                                         (q / 27 == k / 27 && q % 9 / 3 == k % 9 / 3));
+            if (peer) t.peers[k][q / 27] |= 1u << (q % 27);
+        }
+    }
+    return t;
+}
+
+const Tables& TheTables() {
+    static const Tables tables = MakeTables();
+    return tables;
+}
+
+struct State {
+    uint32_t cand[3][9];  // band, digit (0-8): the cells the digit can still take
+    uint32_t solved[3];   // per band, the cells placed so far
+    uint32_t dirty;       // digits whose words changed since they were last settled
+};
+
+// kCountGuesses adds a count of the digits tried at branch points, for the benchmark.
+template <bool kCountGuesses>
+class Search {
+public:
+    Search(int limit, uint8_t* solution) : t_(TheTables()), limit_(limit), solution_(solution) {}
+
+    int Run(const uint8_t* puzzle) {
+        // Placing the givens one by one would clear each cell from the other digits; here
+        // every digit starts on the open cells and its own givens, minus their peers.
+        uint32_t given[9][3] = {};
+        State s{};
+        for (int k = 0; k < 81; ++k) {
+            const int d = puzzle[k] - 1;
+            if (d < 0) continue;
+            if (d > 8) return 0;
+            given[d][k / 27] |= 1u << (k % 27);
+            s.solved[k / 27] |= 1u << (k % 27);
+            for (int b = 0; b < 3; ++b) s.cand[b][d] |= t_.peers[k][b];  // the peers to clear
+        }
+        for (int d = 0; d < 9; ++d) {
+            for (int b = 0; b < 3; ++b) {
+                const uint32_t cells = (kBand & ~s.solved[b] & ~s.cand[b][d]) | given[d][b];
+                if (given[d][b] & s.cand[b][d]) return 0;  // two givens see each other
+                s.cand[b][d] = cells;
+            }
+        }
+        s.dirty = 0x1FF;
+        if (Propagate(s)) Branch(s);
+        return found_;
+    }
+
+    long guesses() const { return guesses_; }
+
+private:
+    // Puts digit d into cell k, a guess: false when k can no longer take it.
+    bool Place(State& s, int k, int d) const {
+        const int b = k / 27;
+        const uint32_t bit = 1u << (k % 27);
+        if (!(s.cand[b][d] & bit)) return false;
+        TakeFromOthers(s, b, bit, d);
+        ClearPeers(s, k, d);
+        return true;
+    }
+
+    // Marks cells solved with digit d and takes them from every other digit.
+    static void TakeFromOthers(State& s, int b, uint32_t cells, int d) {
+        s.solved[b] |= cells;
+        uint32_t lost = 0;  // the digits the cells lose (written so that it vectorizes)
+        for (int e = 0; e < 9; ++e) {
+            lost |= (s.cand[b][e] & cells) != 0 ? 1u << e : 0;
+            s.cand[b][e] &= ~cells;
+        }
+        s.cand[b][d] |= cells;
+        s.dirty |= lost & ~(1u << d);
+    }
+
+    void ClearPeers(State& s, int k, int d) const {
+        for (int band = 0; band < 3; ++band) s.cand[band][d] &= ~t_.peers[k][band];
+        s.dirty |= 1u << d;
+    }
+
+    // The row-box pairing of one band of a digit; false when no permutation is left.
+    bool PairRowsWithBoxes(uint32_t& cells) const {
+        const unsigned pattern = t_.boxesOfRow[cells & kRow] |
+                                 t_.boxesOfRow[cells >> 9 & kRow] << 3 |
+                                 t_.boxesOfRow[cells >> 18] << 6;
+        return (cells &= t_.pairedSegments[pattern]) != 0;
+    }
+
+    // The column-band pairing of the three stacks of a digit, on its columns per band (band b
+    // at bit 9b); false when a stack has no permutation left.
+    bool PairColumnsWithBands(uint32_t& columns) const {
+        uint32_t keep = 0;
+        for (int stack = 0; stack < 9; stack += 3) {
+            const uint32_t c = columns >> stack;
+            const uint32_t kept = t_.paired[(c & 7) | (c >> 6 & 0x38) | (c >> 12 & 0x1C0)];
+            if (kept == 0) return false;
+            keep |= kept << stack;
+        }
+        columns &= keep;
+        return true;
+    }
+
+    static uint32_t Columns(const uint32_t (&cells)[3]) {
+        uint32_t columns = 0;
+        for (int b = 0; b < 3; ++b) {
+            columns |= ((cells[b] | cells[b] >> 9 | cells[b] >> 18) & kRow) << 9 * b;
+        }
+        return columns;
+    }
+
+    // The cells alone in their rows, for the three rows at once: the rows are not empty
+    // (the pairing saw to that), so subtracting 1 from each borrows within its own row.
+    static uint32_t RowSingles(uint32_t cells) {
+        constexpr uint32_t kLow = 0xFF * kEveryRow, kHigh = 0x100 * kEveryRow;
+        const uint32_t rest = cells & (cells - kEveryRow);  // each row without its lowest cell
+        const uint32_t crowded = (((rest & kLow) + kLow) | rest) & kHigh;  // rows with more
+        return cells & ~((crowded >> 8) * kRow);
+    }
+
+    // Brings the words of a digit to a fixed point of both pairings. A pairing applied twice
+    // to the same pattern changes nothing, so only words changed since are paired again.
+    bool Pair(uint32_t (&cells)[3]) const {
+        uint32_t paired[3] = {~0u, ~0u, ~0u}, pairedColumns = ~0u;
+        for (;;) {
+            for (int b = 0; b < 3; ++b) {
+                if (cells[b] == paired[b]) continue;
+                if (!PairRowsWithBoxes(cells[b])) return false;
+                paired[b] = cells[b];
+            }
+            uint32_t columns = Columns(cells);
+            if (columns == pairedColumns) return true;
+            if (!PairColumnsWithBands(columns)) return false;
+            pairedColumns = columns;
+            bool cut = false;
+            for (int b = 0; b < 3; ++b) {
+                const uint32_t kept = cells[b] & (columns >> 9 * b & kRow) * kEveryRow;
+                cut |= kept != cells[b];
+                cells[b] = kept;
+            }
+            if (!cut) return true;
+        }
+    }
+
+    // Pairs digit d and places its row singles. Those have no peers left in d's words, so
+    // d needs no second round.
+    bool Settle(State& s, int d) const {
+        uint32_t cells[3] = {s.cand[0][d], s.cand[1][d], s.cand[2][d]};
+        if (!Pair(cells)) return false;
+        s.dirty &= ~(1u << d);
+        for (int b = 0; b < 3; ++b) {
+            s.cand[b][d] = cells[b];
+            const uint32_t fresh = RowSingles(cells[b]) & ~s.solved[b];
+            if (fresh != 0) TakeFromOthers(s, b, fresh, d);
+        }
+        return true;
+    }
+
+    bool Propagate(State& s) const {
+        for (;;) {
+            bool placed = false;
+            for (int b = 0; b < 3; ++b) {
+                uint32_t once = 0, twice = 0;
+                for (const uint32_t cells : s.cand[b]) {
+                    twice |= once & cells;
+                    once |= cells;
+                }
+                if (once != kBand) return false;
+                for (uint32_t fresh = once & ~twice & ~s.solved[b]; fresh != 0;
+                     fresh &= fresh - 1) {
+                    const uint32_t bit = fresh & -fresh;
+                    int d = 0;
+                    while (d < 9 && !(s.cand[b][d] & bit)) ++d;
+                    if (d == 9) return false;  // an earlier single took its last digit
+                    s.solved[b] |= bit;
+                    ClearPeers(s, b * 27 + LowestBit(bit), d);
+                    placed = true;
+                }
+            }
+            if (placed) continue;
+            if (s.dirty == 0) return true;
+            while (s.dirty != 0) {
+                if (!Settle(s, LowestBit(s.dirty))) return false;
+            }
+        }
+    }
+
+    // The open cells that cell k sees.
+    int OpenPeers(const uint32_t (&open)[3], int k) const {
+        return Popcount(open[0] & t_.peers[k][0]) + Popcount(open[1] & t_.peers[k][1]) +
+               Popcount(open[2] & t_.peers[k][2]);
+    }
+
+    // The candidates that a choice in cell k would take away: its digits' cells among its peers.
+    int Reach(const State& s, int k) const {
+        const unsigned digits = DigitsOf(s, k / 27, 1u << (k % 27));
+        const int d1 = LowestBit(digits), d2 = LowestBit(digits & (digits - 1));
+        int n = 0;
+        for (int b = 0; b < 3; ++b) n += Popcount((s.cand[b][d1] | s.cand[b][d2]) & t_.peers[k][b]);
+        return n;
+    }
+
+    static unsigned DigitsOf(const State& s, int b, uint32_t bit) {
+        unsigned digits = 0;
+        for (int d = 0; d < 9; ++d) digits |= static_cast<unsigned>((s.cand[b][d] & bit) != 0) << d;
+        return digits;
+    }
+
+    // The cell to branch on: fewest candidates, then the most open peers, then first.
+    int Choose(const State& s) const {
+        uint32_t open[3], pairs[3];
+        bool anyPair = false;
+        for (int b = 0; b < 3; ++b) {
+            uint32_t once = 0, twice = 0, thrice = 0;
+            for (const uint32_t cells : s.cand[b]) {
+                thrice |= twice & cells;
+                twice |= once & cells;
+                once |= cells;
+            }
+            open[b] = kBand & ~s.solved[b];
+            pairs[b] = twice & ~thrice & open[b];
+            anyPair |= pairs[b] != 0;
+        }
+        int best = -1, fewest = 10, widest = -1;
+        for (int b = 0; b < 3; ++b) {
+            for (uint32_t pool = anyPair ? pairs[b] : open[b]; pool != 0; pool &= pool - 1) {
+                const int i = LowestBit(pool);
+                const int n = anyPair ? 2 : Popcount(DigitsOf(s, b, 1u << i));
+                if (n > fewest) continue;
+                const int w = anyPair ? Reach(s, b * 27 + i) : OpenPeers(open, b * 27 + i);
+                if (n < fewest || w > widest) fewest = n, widest = w, best = b * 27 + i;
+            }
+        }
+        return best;
+    }
+
+    void Branch(const State& s) {
+        if ((s.solved[0] & s.solved[1] & s.solved[2]) == kBand) {
+            if (found_++ == 0 && solution_ != nullptr) {
+                for (int k = 0; k < 81; ++k) {
+                    solution_[k] =
+                        static_cast<uint8_t>(LowestBit(DigitsOf(s, k / 27, 1u << (k % 27))) + 1);
+                }
+            }
+            return;
+        }
+        const int k = Choose(s);
+        if (kCountGuesses) ++guesses_;
+        for (unsigned m = DigitsOf(s, k / 27, 1u << (k % 27)); m != 0 && found_ < limit_;
+             m &= m - 1) {
+            State next = s;
+            if (Place(next, k, LowestBit(m)) && Propagate(next)) Branch(next);
+        }
+    }
+
+    const Tables& t_;
+    const int limit_;
+    uint8_t* const solution_;
+    int found_ = 0;
+    long guesses_ = 0;
+};
+
+// The search with or without the count of guesses, as the entry points of each build call it.
+int RunSearch(const uint8_t* puzzle, int limit, uint8_t* solution, long* guesses) {
+    if (guesses == nullptr) return Search<false>(limit, solution).Run(puzzle);
+    Search<true> search(limit, solution);
+    const int found = search.Run(puzzle);
+    *guesses += search.guesses();
+    return found;
+}
+
+}  // namespace
+}  // namespace sudoku
