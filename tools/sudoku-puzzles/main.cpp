@@ -1,12 +1,16 @@
 // main.cpp: sudoku-puzzles, the command line that checks, solves, grades and generates the
 // game's puzzle files. Depends on the Sudoku core only.
+#include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 
+#include "batch.h"
 #include "sudoku/catalogue.h"
 #include "sudoku/generator.h"
 #include "sudoku/puzzle_files.h"
@@ -19,18 +23,23 @@ using namespace sudoku;
 const char kUsage[] =
     "usage: sudoku-puzzles check DIR\n"
     "       sudoku-puzzles solve FILE\n"
+    "       sudoku-puzzles solve --lines FILE|- [--jobs N]\n"
     "       sudoku-puzzles grade FILE\n"
     "       sudoku-puzzles generate --level Easy|Medium|Hard --seed N [--out PREFIX]\n"
     "       sudoku-puzzles --help\n"
     "check: checks the twelve puzzle pairs of the game's catalogue in DIR (Easy1.txt and\n"
     "  Easy1solved.txt ... Hard4.txt and Hard4solved.txt), one line per file.\n"
-    "solve: prints the solution of a puzzle file in the file format.\n"
+    "solve: prints the solution of a puzzle file in the file format. With --lines, solves\n"
+    "  one puzzle per line of FILE or standard input (81 characters, '.' or '0' empty;\n"
+    "  blank and '#' lines skipped) on N threads (default: every core): one line each, in\n"
+    "  order, the solution or none, several or bad; a summary and progress on stderr.\n"
     "grade: prints the hardest technique the puzzle needs and its level.\n"
     "generate: makes a puzzle of the level from the seed N (0 or more; the same pair on\n"
     "  every machine): prints it, an empty line and its solution, or with --out writes\n"
     "  PREFIX.txt and PREFIXsolved.txt.\n"
     "Exit status: 0 when all went well, 1 when a file fails its check or a puzzle has no\n"
-    "single solution or level, 2 for a wrong command line.\n";
+    "single solution or level (with --lines: when a line is bad), 2 for a wrong command\n"
+    "line.\n";
 
 // A wrong command line: one line saying what is wrong, then the usage; status 2.
 int Refuse(const std::string& what) {
@@ -132,6 +141,35 @@ int GenerateCommand(int argc, char** argv) {
     return 0;
 }
 
+// solve --lines FILE|- [--jobs N]: exit status 1 when a line was bad or FILE unreadable.
+int SolveLinesCommand(int argc, char** argv) {
+    batch::Options options;
+    options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (argc == 6 && std::string(argv[4]) == "--jobs") {
+        char* end = nullptr;
+        const long jobs = std::strtol(argv[5], &end, 10);
+        if (*end != '\0' || jobs < 1 || jobs > 1024)
+            return Refuse("--jobs takes a number of threads from 1 to 1024, not " +
+                          Quoted(argv[5]));
+        options.jobs = static_cast<int>(jobs);
+    } else if (argc != 4) {
+        return Refuse("solve --lines takes one FILE (or -) and an optional --jobs N");
+    }
+    const std::string path = argv[3];
+    options.name = path == "-" ? "standard input" : path;
+    options.progress = isatty(STDERR_FILENO);
+    std::ifstream file;
+    if (path != "-") {
+        file.open(path);
+        if (!file) {
+            std::cerr << path << ": cannot open (" << std::strerror(errno) << ")\n";
+            return 1;
+        }
+    }
+    std::istream& in = path == "-" ? std::cin : file;
+    return batch::SolveLines(in, std::cout, std::cerr, options) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +182,8 @@ int main(int argc, char** argv) {
     if (argc == 1) return Refuse("no command given");
     const std::string command = argv[1];
     if (command == "generate") return GenerateCommand(argc, argv);
+    if (command == "solve" && argc > 2 && argv[2] == std::string("--lines"))
+        return SolveLinesCommand(argc, argv);
     static const struct {
         const char* name;
         const char* operand;
