@@ -6,12 +6,16 @@
 // A backend:
 //   open     shows a window over window()'s pages, or ends the program with one line on
 //            standard error (no display: status 1; bad script: status 2);
-//   present  shows page 0 whenever visible_version() moves, copying it under
-//            visible_mutex() so no half-drawn frame is seen (the SDL thread does this);
+//   present  shows page 0 whenever window().visible_version moves, copying it under
+//            window().visible_mutex so no half-drawn frame is seen (the SDL thread does
+//            this);
 //   pump     turns the user's input into pushes on input() (the SDL thread, or the
 //            script at each wait through WaitHook::on_wait);
 //   time     sleep and clock (real, or virtual when headless);
 //   close    stops all of the above; after it the backend is destroyed.
+// A backend is made (make_*_backend) while the context (context.h) is open, so window()
+// and input() are its; a thread of its own must keep references to them instead, since
+// the context is detached before the backend is destroyed.
 #pragma once
 
 #include <memory>

@@ -26,13 +26,16 @@ namespace {
 
 class SdlBackend : public Backend {
 public:
+    // The window thread reaches the pages and queues through these, never through the
+    // context's accessors: closegraph detaches the context before destroying this.
+    SdlBackend() : window_(window()), input_(input()) {}
     ~SdlBackend() override { close(); }
 
     void open(int left, int top, bool close_ends_program) override {
         close_ends_program_ = close_ends_program;
         start_ = std::chrono::steady_clock::now();
-        outer_w_ = window().width;
-        outer_h_ = window().height;
+        outer_w_ = window_.width;
+        outer_h_ = window_.height;
         std::promise<std::string> opened;
         std::future<std::string> error = opened.get_future();
         thread_ = std::thread([this, left, top, drivers = display_drivers(),
@@ -111,7 +114,7 @@ private:
             return;
         }
         Sdl sdl;
-        const Window& w = window();
+        const Window& w = window_;
         sdl.window =
             SDL_CreateWindow(w.title.c_str(), left, top, w.width, w.height, SDL_WINDOW_RESIZABLE);
         if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
@@ -153,8 +156,8 @@ private:
                 while (SDL_PollEvent(&e));
                 last_activity = SDL_GetTicks();
             }
-            holding = input().release_held_for(kMaxHold);
-            std::uint64_t version = visible_version().load(std::memory_order_acquire);
+            holding = input_.release_held_for(kMaxHold);
+            std::uint64_t version = window_.visible_version.load(std::memory_order_acquire);
             if (version != shown) last_activity = SDL_GetTicks();
             if ((version == shown && !stale) || SDL_GetTicks() - last_present < frame_ms) continue;
             present(sdl);
@@ -164,10 +167,10 @@ private:
         }
     }
 
-    static void present(Sdl& sdl) {
-        const Window& w = window();
+    void present(Sdl& sdl) {
+        const Window& w = window_;
         {
-            std::lock_guard<std::mutex> lock(visible_mutex());
+            std::lock_guard<std::mutex> lock(window_.visible_mutex);
             SDL_UpdateTexture(sdl.texture, nullptr, w.pages[0].pixels.data(),
                               w.width * static_cast<int>(sizeof(Pixel)));
         }
@@ -207,10 +210,10 @@ private:
             case SDL_TEXTINPUT:
                 // Printable ASCII only; other characters have no one-byte code.
                 for (const char* c = e.text.text; *c; ++c)
-                    if (*c >= ' ' && *c < 127) input().push_key(*c);
+                    if (*c >= ' ' && *c < 127) input_.push_key(*c);
                 return false;
             case SDL_KEYDOWN:
-                if (int key = control_key(e.key.keysym.sym)) input().push_key(key);
+                if (int key = control_key(e.key.keysym.sym)) input_.push_key(key);
                 return false;
             default:
                 return false;
@@ -220,17 +223,17 @@ private:
     // Window points map back to drawing-area pixels through the letterbox. A press
     // outside the picture (on a bar) is no click; moves and releases are clamped to it.
     // Releases go through the queues' quick-click guard (InputQueues::push_release_held).
-    static void mouse(Sdl& sdl, int kind, int x, int y) {
-        const Window& w = window();
+    void mouse(Sdl& sdl, int kind, int x, int y) {
+        const Window& w = window_;
         int ow = 0, oh = 0;
         SDL_GetWindowSize(sdl.window, &ow, &oh);
         int px = 0, py = 0;
         bool inside =
             to_drawing(letterbox(ow, oh, w.width, w.height), w.width, w.height, x, y, px, py);
         if (kind == WM_LBUTTONUP)
-            input().push_release_held(px, py);
+            input_.push_release_held(px, py);
         else if (inside || kind == WM_MOUSEMOVE)
-            input().push_mouse(kind, px, py);
+            input_.push_mouse(kind, px, py);
     }
 
     static int control_key(SDL_Keycode sym) {
@@ -249,6 +252,8 @@ private:
         }
     }
 
+    Window& window_;
+    InputQueues& input_;
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::atomic<int> outer_w_{0}, outer_h_{0};

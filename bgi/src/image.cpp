@@ -51,16 +51,16 @@ bgi::Pixel combine(int op, bgi::Pixel d, bgi::Pixel s) {
 }  // namespace
 
 unsigned imagesize(int left, int top, int right, int bottom) {
-    const bgi::Window& w = bgi::window();
-    if (!w.open) return 0;
-    const i64 bytes = Clip(w.pages[w.active], left, top, right, bottom).bytes();
+    const bgi::Window* w = bgi::open_window();
+    if (!w) return 0;
+    const i64 bytes = Clip(w->pages[w->active], left, top, right, bottom).bytes();
     return bytes > static_cast<i64>(UINT32_MAX) ? 0 : static_cast<unsigned>(bytes);
 }
 
 void getimage(int left, int top, int right, int bottom, void* bitmap) {
-    const bgi::Window& w = bgi::window();
-    if (!w.open || !bitmap) return;
-    const bgi::Page& p = w.pages[w.active];
+    const bgi::Window* w = bgi::open_window();
+    if (!w || !bitmap) return;
+    const bgi::Page& p = w->pages[w->active];
     const Clip c(p, left, top, right, bottom);
     const Header h{static_cast<std::uint32_t>(c.w), static_cast<std::uint32_t>(c.h)};
     auto* out = static_cast<unsigned char*>(bitmap);

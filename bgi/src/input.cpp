@@ -1,5 +1,6 @@
-// input.cpp: the input queues and the BGI mouse and key functions over them.
-// Depends on input.h only; the backend reaches in through WaitHook.
+// input.cpp: the input queues and the BGI mouse and key functions over the open window's.
+// Depends on input.h, and on context.h for the open window; the backend reaches in
+// through WaitHook.
 //
 // Sections: the queue class (producer side, program side, the idle answer), then the
 // public functions of graphics.h.
@@ -7,6 +8,7 @@
 
 #include <chrono>
 
+#include "context.h"
 #include "graphics.h"
 
 namespace bgi {
@@ -22,11 +24,6 @@ constexpr int kLongIdleAnswers = 1000;
 // getch sleeps longer between checks: nothing but a key can end its wait.
 constexpr auto kKeySleep = std::chrono::milliseconds(50);
 }  // namespace
-
-InputQueues& input() {
-    static InputQueues queues;
-    return queues;
-}
 
 void InputQueues::reset(WaitHook* hook) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -238,15 +235,51 @@ void InputQueues::idle_answer(std::unique_lock<std::mutex>& lock, Ready ready) {
 }  // namespace bgi
 
 // ---- graphics.h: mouse and keyboard -----------------------------------------------------
+// With no window open there are no queues: input calls do nothing and find nothing.
 
-void setmousequeuestatus(int kind, bool status) { bgi::input().set_status(kind, status); }
-bool ismouseclick(int kind) { return bgi::input().has_mouse(kind); }
-void getmouseclick(int kind, int& x, int& y) { bgi::input().take_mouse(kind, x, y); }
-void clearmouseclick(int kind) { bgi::input().drop_mouse(kind); }
-void registermousehandler(int kind, void (*h)(int, int)) { bgi::input().set_handler(kind, h); }
-int mousex() { return bgi::input().last_x(); }
-int mousey() { return bgi::input().last_y(); }
-int kbhit() { return bgi::input().has_key() ? 1 : 0; }
-int getch() { return bgi::input().take_key(); }
-void bgi_inject_mouse(int kind, int x, int y) { bgi::input().push_mouse(kind, x, y); }
-void bgi_inject_key(int key) { bgi::input().push_key(key); }
+namespace {
+bgi::InputQueues* queues() {
+    bgi::Context* c = bgi::context();
+    return c ? &c->input : nullptr;
+}
+}  // namespace
+
+void setmousequeuestatus(int kind, bool status) {
+    if (bgi::InputQueues* q = queues()) q->set_status(kind, status);
+}
+bool ismouseclick(int kind) {
+    bgi::InputQueues* q = queues();
+    return q && q->has_mouse(kind);
+}
+void getmouseclick(int kind, int& x, int& y) {
+    x = y = -1;
+    if (bgi::InputQueues* q = queues()) q->take_mouse(kind, x, y);
+}
+void clearmouseclick(int kind) {
+    if (bgi::InputQueues* q = queues()) q->drop_mouse(kind);
+}
+void registermousehandler(int kind, void (*h)(int, int)) {
+    if (bgi::InputQueues* q = queues()) q->set_handler(kind, h);
+}
+int mousex() {
+    bgi::InputQueues* q = queues();
+    return q ? q->last_x() : 0;
+}
+int mousey() {
+    bgi::InputQueues* q = queues();
+    return q ? q->last_y() : 0;
+}
+int kbhit() {
+    bgi::InputQueues* q = queues();
+    return q && q->has_key() ? 1 : 0;
+}
+int getch() {
+    bgi::InputQueues* q = queues();
+    return q ? q->take_key() : 0;
+}
+void bgi_inject_mouse(int kind, int x, int y) {
+    if (bgi::InputQueues* q = queues()) q->push_mouse(kind, x, y);
+}
+void bgi_inject_key(int key) {
+    if (bgi::InputQueues* q = queues()) q->push_key(key);
+}

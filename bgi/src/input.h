@@ -99,7 +99,7 @@ private:
     std::vector<std::pair<int, int>> due_;  // queued held releases whose handler is due
 };
 
-// The queues of the process's window.
+// The open window's queues; only while one is open (context.h).
 InputQueues& input();
 
 }  // namespace bgi

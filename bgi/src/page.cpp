@@ -30,9 +30,13 @@ Rgb components(unsigned long color) {
 
 }  // namespace
 
-Window& window() {
-    static Window w;
-    return w;
+Window::Window(int width, int height, const char* title)
+    : width(width), height(height), title(title ? title : "") {
+    for (Page& p : pages) {
+        p.width = width;
+        p.height = height;
+        p.pixels.assign(static_cast<std::size_t>(width) * height, to_pixel(BLACK));
+    }
 }
 
 Pixel to_pixel(unsigned long color) {
@@ -44,16 +48,6 @@ Pixel to_pixel(unsigned long color) {
 unsigned long from_pixel(Pixel p) {
     return COLOR(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
                  static_cast<int>(p & 0xFF));
-}
-
-std::mutex& visible_mutex() {
-    static std::mutex m;
-    return m;
-}
-
-std::atomic<std::uint64_t>& visible_version() {
-    static std::atomic<std::uint64_t> v{0};
-    return v;
 }
 
 }  // namespace bgi
@@ -86,34 +80,54 @@ unsigned long BLUE_VALUE(unsigned long color) {
 }
 
 // ---- Pages and state -------------------------------------------------------------------
-// State setters work before initwindow too (initwindow resets the state); queries about
-// the window answer 0 while none is open.
+// With no window open, setters do nothing (initwindow starts from the default state) and
+// queries answer 0 or the default.
 
-int getmaxx() { return window().open ? window().width - 1 : 0; }
-int getmaxy() { return window().open ? window().height - 1 : 0; }
+namespace {
+// The state the setters change: the open window's, or none.
+bgi::DrawState* draw_state() {
+    bgi::Window* w = bgi::open_window();
+    return w ? &w->draw : nullptr;
+}
+constexpr bgi::DrawState kDefaultState;
+const bgi::DrawState& draw_state_or_default() {
+    const bgi::DrawState* d = draw_state();
+    return d ? *d : kDefaultState;
+}
+}  // namespace
+
+int getmaxx() { return bgi::open_window() ? window().width - 1 : 0; }
+int getmaxy() { return bgi::open_window() ? window().height - 1 : 0; }
 
 void setactivepage(int page) {
-    if (page >= 0 && page < BGI_PAGES) window().active = page;
+    if (bgi::open_window() && page >= 0 && page < BGI_PAGES) window().active = page;
 }
-int getactivepage() { return window().active; }
+int getactivepage() { return bgi::open_window() ? window().active : 0; }
 
-void setcolor(unsigned long color) { window().draw.color = color; }
-unsigned long getcolor() { return window().draw.color; }
-void setbkcolor(unsigned long color) { window().draw.bkcolor = color; }
-unsigned long getbkcolor() { return window().draw.bkcolor; }
+void setcolor(unsigned long color) {
+    if (bgi::DrawState* d = draw_state()) d->color = color;
+}
+unsigned long getcolor() { return draw_state_or_default().color; }
+void setbkcolor(unsigned long color) {
+    if (bgi::DrawState* d = draw_state()) d->bkcolor = color;
+}
+unsigned long getbkcolor() { return draw_state_or_default().bkcolor; }
 
 void setlinestyle(int style, unsigned pattern, int thickness) {
-    bgi::DrawState& d = window().draw;
+    bgi::DrawState* d = draw_state();
+    if (!d) return;
     if (style >= SOLID_LINE && style <= USERBIT_LINE) {
-        d.linestyle = style;
-        d.pattern = pattern & 0xFFFF;
+        d->linestyle = style;
+        d->pattern = pattern & 0xFFFF;
     }
-    d.thickness = std::clamp(thickness, 1, bgi::kMaxThickness);
+    d->thickness = std::clamp(thickness, 1, bgi::kMaxThickness);
 }
 
 void setfillstyle(int pattern, unsigned long color) {
-    window().draw.fillpattern = pattern == EMPTY_FILL ? EMPTY_FILL : SOLID_FILL;
-    window().draw.fillcolor = color;
+    bgi::DrawState* d = draw_state();
+    if (!d) return;
+    d->fillpattern = pattern == EMPTY_FILL ? EMPTY_FILL : SOLID_FILL;
+    d->fillcolor = color;
 }
 
 // ---- Pixels ----------------------------------------------------------------------------
@@ -132,9 +146,9 @@ void putpixel(int x, int y, unsigned long color) {
 
 unsigned long getpixel(int x, int y) {
     // Only this thread writes pages, so reading needs no lock.
-    const bgi::Window& w = window();
-    if (!w.open) return 0;
-    const bgi::Page& p = w.pages[w.active];
+    const bgi::Window* w = bgi::open_window();
+    if (!w) return 0;
+    const bgi::Page& p = w->pages[w->active];
     if (x < 0 || y < 0 || x >= p.width || y >= p.height) return 0;
     return bgi::from_pixel(p.row(y)[x]);
 }

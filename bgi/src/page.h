@@ -35,41 +35,44 @@ struct DrawState {
     int thickness = 1;
 };
 
+// The open window's pixels and drawing state. Owned by the graphics context (context.h)
+// from initwindow to closegraph.
 struct Window {
-    bool open = false;
-    int width = 0;
-    int height = 0;
+    Window(int width, int height, const char* title);
+
+    int width;
+    int height;
     std::string title;
     Page pages[BGI_PAGES];
     int active = 0;
     DrawState draw;
+    // The window thread reads page 0 to show it. Every write to page 0 holds visible_mutex
+    // and bumps visible_version when done, so the window copies only whole frames, and
+    // only when something changed.
+    std::mutex visible_mutex;
+    std::atomic<std::uint64_t> visible_version{0};
 };
 
-// The one window of the process.
-Window& window();
+// The open window, or null when none is open.
+Window* open_window();
+// The open window; only while one is open.
+inline Window& window() { return *open_window(); }
 
 Pixel to_pixel(unsigned long color);  // colour value -> pixel
 unsigned long from_pixel(Pixel p);    // pixel -> colour value, as COLOR(r, g, b) gives it
-
-// The window thread reads page 0 to show it. Every write to page 0 holds visible_mutex()
-// and bumps visible_version() when done, so the window copies only whole frames, and only
-// when something changed.
-std::mutex& visible_mutex();
-std::atomic<std::uint64_t>& visible_version();
 
 // Held by a drawing call while it writes: gives it the active page, locked against the
 // window thread while that is the visible page, and on release tells the window that
 // page 0 changed. page is null when there is no window.
 class ActivePageLock {
 public:
-    ActivePageLock() {
-        Window& w = window();
-        if (!w.open) return;
-        page = &w.pages[w.active];
-        if (w.active == 0) lock = std::unique_lock<std::mutex>(visible_mutex());
+    ActivePageLock() : window_(open_window()) {
+        if (!window_) return;
+        page = &window_->pages[window_->active];
+        if (window_->active == 0) lock_ = std::unique_lock<std::mutex>(window_->visible_mutex);
     }
     ~ActivePageLock() {
-        if (lock.owns_lock()) visible_version().fetch_add(1, std::memory_order_release);
+        if (lock_.owns_lock()) window_->visible_version.fetch_add(1, std::memory_order_release);
     }
     ActivePageLock(const ActivePageLock&) = delete;
     ActivePageLock& operator=(const ActivePageLock&) = delete;
@@ -77,7 +80,8 @@ public:
     Page* page = nullptr;
 
 private:
-    std::unique_lock<std::mutex> lock;
+    Window* window_;
+    std::unique_lock<std::mutex> lock_;
 };
 
 }  // namespace bgi

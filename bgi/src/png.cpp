@@ -8,9 +8,9 @@
 #include "page.h"
 
 bool writepagepng(int page, const char* filename) {
-    const bgi::Window& w = bgi::window();
-    if (!w.open || page < 0 || page >= BGI_PAGES || !filename) return false;
-    const bgi::Page& p = w.pages[page];
+    const bgi::Window* w = bgi::open_window();
+    if (!w || page < 0 || page >= BGI_PAGES || !filename) return false;
+    const bgi::Page& p = w->pages[page];
 
     std::vector<unsigned char> rgb;
     rgb.reserve(p.pixels.size() * 3);

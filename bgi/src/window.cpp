@@ -1,6 +1,6 @@
-// window.cpp: the window's lifecycle (initwindow, closegraph), its size, time, and the
-// choice of backend (BGI_HEADLESS=1 selects headless). Depends on page.h, input.h and the
-// backends through backend.h.
+// window.cpp: the window's lifecycle (initwindow, closegraph) as the graphics context's
+// owner, its size, time, and the choice of backend (BGI_HEADLESS=1 selects headless).
+// Depends on context.h.
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -9,26 +9,28 @@
 #include <cstring>
 #include <thread>
 
-#include "backend.h"
-#include "page.h"
+#include "context.h"
 
 namespace bgi {
 
 namespace {
 constexpr int kMaxSide = 16384;  // larger pages are a mistake, not a window
 
-// Created after the pages, the visible lock and the queues (initwindow touches them
-// first), so at exit it is destroyed before them and the SDL thread never outlives them.
-std::unique_ptr<Backend>& backend() {
-    static std::unique_ptr<Backend> current;
-    return current;
-}
+// The open window's context; a program that never calls closegraph has it destroyed at
+// its end like any other object.
+std::unique_ptr<Context> current;
+
+Backend* backend() { return current ? current->backend.get() : nullptr; }
 
 bool headless_requested() {
     const char* v = std::getenv("BGI_HEADLESS");
     return v && *v && std::strcmp(v, "0") != 0;
 }
 }  // namespace
+
+Context* context() { return current.get(); }
+Window* open_window() { return current ? &current->window : nullptr; }
+InputQueues& input() { return current->input; }
 
 void end_program(int status) {
     std::fflush(stdout);
@@ -73,62 +75,42 @@ bool to_drawing(const Rect& r, int width, int height, int x, int y, int& px, int
 }  // namespace bgi
 
 int initwindow(int width, int height, const char* title, int left, int top, bool, bool closeflag) {
-    bgi::Window& w = bgi::window();
-    if (w.open || width < 1 || height < 1 || width > bgi::kMaxSide || height > bgi::kMaxSide)
+    if (bgi::current || width < 1 || height < 1 || width > bgi::kMaxSide || height > bgi::kMaxSide)
         return -1;
-    bgi::visible_mutex();
-    bgi::visible_version();
-    bgi::input();
-    w.title = title ? title : "";
-    w.width = width;
-    w.height = height;
-    for (bgi::Page& p : w.pages) {
-        p.width = width;
-        p.height = height;
-        p.pixels.assign(static_cast<std::size_t>(width) * height, bgi::to_pixel(BLACK));
-    }
-    w.active = 0;
-    w.draw = bgi::DrawState{};
-    w.open = true;
-    auto& backend = bgi::backend();
-    backend = bgi::headless_requested() ? bgi::make_headless_backend() : bgi::make_sdl_backend();
-    bgi::input().reset(backend.get());
-    backend->open(left, top, closeflag);
+    bgi::current = std::make_unique<bgi::Context>(width, height, title);
+    bgi::Context& c = *bgi::current;
+    c.backend = bgi::headless_requested() ? bgi::make_headless_backend() : bgi::make_sdl_backend();
+    c.input.reset(c.backend.get());
+    c.backend->open(left, top, closeflag);
     return 0;
 }
 
-void closegraph(int) {
-    auto& backend = bgi::backend();
-    bgi::input().reset(nullptr);
-    if (backend) backend->close();
-    backend.reset();
-    bgi::window().open = false;
-}
+void closegraph(int) { bgi::current.reset(); }
 
 int getwindowwidth() {
-    auto& backend = bgi::backend();
+    bgi::Backend* backend = bgi::backend();
     return backend ? backend->outer_width() : 0;
 }
 
 int getwindowheight() {
-    auto& backend = bgi::backend();
+    bgi::Backend* backend = bgi::backend();
     return backend ? backend->outer_height() : 0;
 }
 
 void delay(int ms) {
     ms = std::max(ms, 0);
-    if (auto& backend = bgi::backend())
+    if (bgi::Backend* backend = bgi::backend())
         backend->sleep(ms);
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 bool bgi_headless() {
-    auto& backend = bgi::backend();
+    bgi::Backend* backend = bgi::backend();
     return backend ? backend->headless() : bgi::headless_requested();
 }
 
 long long bgi_clock_ms() {
-    auto& backend = bgi::backend();
+    bgi::Backend* backend = bgi::backend();
     return backend ? backend->clock_ms() : 0;
 }

@@ -104,10 +104,10 @@ TEST_F(Images, CanvasFullPageCopyMovesAPageWhole) {
     putimage(0, 0, buf.data(), COPY_PUT);
     EXPECT_EQ(pixels(1), pixels(2));
     setactivepage(0);
-    const std::uint64_t before = bgi::visible_version().load();
+    const std::uint64_t before = bgi::window().visible_version.load();
     putimage(0, 0, buf.data(), COPY_PUT);
     EXPECT_EQ(pixels(0), pixels(2));
-    EXPECT_GT(bgi::visible_version().load(), before);  // the window sees a new frame
+    EXPECT_GT(bgi::window().visible_version.load(), before);  // the window sees a new frame
 }
 
 TEST_F(Images, OpsCombineRgbComponents) {

@@ -1,11 +1,13 @@
 // threaded_test.cpp: the queues between two threads, as with a real window: another
 // thread injects while the program's thread polls in the canvas's pattern. Run under
-// ThreadSanitizer too. The queues get a hook that behaves as the SDL window's does (idle
-// polls sleep on the queues, a wait brings nothing by itself), so no wait ends the test.
+// ThreadSanitizer too. The queues of a headless window get a hook that behaves as the SDL
+// window's does (idle polls sleep on the queues, a wait brings nothing by itself), so no
+// wait ends the test.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -22,11 +24,14 @@ struct WindowLikeHook : bgi::WaitHook {
 class TwoThreads : public ::testing::Test {
 protected:
     void SetUp() override {
+        setenv("BGI_HEADLESS", "1", 1);
+        unsetenv("BGI_SCRIPT");
+        ASSERT_EQ(initwindow(400, 100, "threads"), 0);
         bgi::input().reset(&hook);
         for (int kind : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}) setmousequeuestatus(kind);
         canvas_pattern::button_down = false;
     }
-    void TearDown() override { bgi::input().reset(nullptr); }
+    void TearDown() override { closegraph(); }
     WindowLikeHook hook;
 };
 
