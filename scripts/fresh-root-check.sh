@@ -22,8 +22,40 @@ while [ $# -gt 0 ]; do
     esac
 done
 
+# Runs on every exit: stops what still runs inside the root, unmounts in reverse order,
+# removes the root (never crossing into a file system still mounted), then prints the
+# stage times and, after a failure, the one line saying why.
+work="" root="" reason="" mounted=() timings=()
+cleanup() {
+    local status=$? pid m
+    trap - EXIT INT TERM
+    set +e
+    if [ -n "$work" ]; then
+        for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+            [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "$pid" 2>/dev/null
+        done
+        for ((m = ${#mounted[@]} - 1; m >= 0; m--)); do
+            umount "${mounted[m]}" 2>/dev/null || umount -l "${mounted[m]}" ||
+                echo "fresh-root-check: could not unmount ${mounted[m]}" >&2
+        done
+        if grep -q " $work/" /proc/self/mounts; then
+            echo "fresh-root-check: left $work in place: something is still mounted there" >&2
+        else
+            rm -rf --one-file-system "$work"
+        fi
+    fi
+    if [ ${#timings[@]} -gt 0 ]; then
+        echo "== fresh root: stage times (total ${SECONDS}s):"
+        printf '   %s\n' "${timings[@]}"
+    fi
+    [ -z "$reason" ] || echo "fresh-root-check: FAILED: $reason" >&2
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'reason="interrupted"; exit 130' INT
+trap 'reason="stopped (TERM)"; exit 143' TERM
 fail() {
-    echo "fresh-root-check: FAILED: $*" >&2
+    reason=$*
     exit 1
 }
 [ "$(id -u)" -eq 0 ] || fail "must run as root (debootstrap, mount and chroot need it)"
@@ -65,32 +97,8 @@ sources_mirror() {
 mkdir -p "$src/build"
 work=$(mktemp -d "$src/build/fresh-root.XXXXXX")
 root=$work/root
-mounted=()
 
-# Runs on every exit: stops what still runs inside the root, unmounts in reverse order,
-# removes the root (never crossing into a file system still mounted).
-cleanup() {
-    local status=$? pid m
-    trap - EXIT INT TERM
-    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-        [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "$pid" 2>/dev/null
-    done
-    for ((m = ${#mounted[@]} - 1; m >= 0; m--)); do
-        umount "${mounted[m]}" 2>/dev/null || umount -l "${mounted[m]}" ||
-            echo "fresh-root-check: could not unmount ${mounted[m]}" >&2
-    done
-    if grep -q " $work/" /proc/self/mounts; then
-        echo "fresh-root-check: left $work in place: something is still mounted there" >&2
-    else
-        rm -rf --one-file-system "$work"
-    fi
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 
-timings=()
 stage_start=0
 begin() {
     stage_name=$1
@@ -175,5 +183,4 @@ if [ -f "$src/scripts/package-check.sh" ]; then
     end
 fi
 
-echo "== fresh root: all passed; times:"
-printf '   %s\n' "${timings[@]}"
+echo "== fresh root: all passed"
