@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,7 +13,9 @@
 #include "sudoku/catalogue.h"
 #include "sudoku/classic_grids.h"
 #include "sudoku/generator.h"
+#include "sudoku/houses.h"
 #include "sudoku/puzzle_files.h"
+#include "sudoku/puzzle_lines.h"
 #include "sudoku/solver.h"
 
 namespace {
@@ -94,41 +97,65 @@ TEST(CountSolutions, NoSolution) {
     EXPECT_EQ(CountSolutions(blocked), 0);
 }
 
-// The plain reference the fast solver is checked against: no candidates, no deductions,
-// just every digit the peers allow in the empty cell that allows the fewest.
-bool Allows(const int* grid, int k, int d) {
-    const int i = k / 9, j = k % 9, corner = i / 3 * 27 + j / 3 * 3;
-    for (int n = 0; n < 9; ++n) {
-        if (grid[i * 9 + n] == d || grid[n * 9 + j] == d || grid[corner + n / 3 * 9 + n % 3] == d)
-            return false;
+// The plain reference the fast solver is checked against: no candidates kept, no
+// deductions, just every digit that the cell's row, column and box leave free, in the
+// empty cell that has the fewest (the digits used per house kept as masks, so that the
+// public sets' samples take seconds).
+class PlainSearch {
+public:
+    // Counts up to limit; the first solution found goes to *first when it is not null.
+    int Count(const Grid& puzzle, int limit, Grid* first) {
+        for (int k = 0; k < 81; ++k) {
+            if (puzzle[k] == 0) continue;
+            if (Used(k) & Bit(puzzle[k])) return 0;  // givens break a rule
+            Set(k, puzzle[k]);
+        }
+        limit_ = limit, first_ = first;
+        return Search();
     }
-    return true;
-}
-int ReferenceCount(int* grid, int limit) {
-    int best = -1, fewest = 10;
-    for (int k = 0; k < 81; ++k) {
-        if (grid[k] != 0) continue;
-        int fits = 0;
-        for (int d = 1; d <= 9; ++d) fits += Allows(grid, k, d);
-        if (fits < fewest) best = k, fewest = fits;
+
+private:
+    uint16_t Used(int k) const {
+        return row_[k / 9] | column_[k % 9] | box_[k / 27 * 3 + k % 9 / 3];
     }
-    if (best < 0) return 1;
-    int found = 0;
-    for (int d = 1; d <= 9 && found < limit; ++d) {
-        if (!Allows(grid, best, d)) continue;
-        grid[best] = d;
-        found += ReferenceCount(grid, limit - found);
+    void Set(int k, int d) {
+        grid_[k] = static_cast<uint8_t>(d);
+        for (uint16_t* house : {&row_[k / 9], &column_[k % 9], &box_[k / 27 * 3 + k % 9 / 3]})
+            *house ^= Bit(d);
     }
-    grid[best] = 0;
-    return found;
-}
-int ReferenceCount(const Grid& puzzle, int limit) {
-    int grid[81] = {};
-    for (int k = 0; k < 81; ++k) {
-        if (puzzle[k] != 0 && !Allows(grid, k, puzzle[k])) return 0;  // givens break a rule
-        grid[k] = puzzle[k];
+    int Search() {
+        int best = -1, fewest = 10;
+        for (int k = 0; k < 81; ++k) {
+            if (grid_[k] != 0) continue;
+            const int fits = 9 - __builtin_popcount(Used(k));
+            if (fits < fewest) best = k, fewest = fits;
+        }
+        if (best < 0) {
+            if (first_ != nullptr && (*first_)[0] == 0) *first_ = grid_;
+            return 1;
+        }
+        int found = 0;
+        for (int d = 1; d <= 9 && found < limit_; ++d) {
+            if (Used(best) & Bit(d)) continue;
+            Set(best, d);
+            const int limit = limit_;
+            limit_ -= found;
+            found += Search();
+            limit_ = limit;
+            Set(best, d);
+            grid_[best] = 0;
+        }
+        return found;
     }
-    return ReferenceCount(grid, limit);
+
+    Grid grid_{};
+    uint16_t row_[9] = {}, column_[9] = {}, box_[9] = {};
+    int limit_ = 0;
+    Grid* first_ = nullptr;
+};
+
+int ReferenceCount(const Grid& puzzle, int limit, Grid* first = nullptr) {
+    return PlainSearch().Count(puzzle, limit, first);
 }
 
 // Generated puzzles of each level, each also with givens taken away (several solutions) and
@@ -176,6 +203,40 @@ TEST(CountSolutions, AgreesWithAPlainSearch) {
     }
     // The cases reach every kind of count, or they would not test the pruning.
     for (int kind = 0; kind < 4; ++kind) EXPECT_GT(seen[kind], 0) << "kind " << kind;
+}
+
+// A random sample of each public collection, when its folder is there: counts and
+// solutions agree with the plain search. The sample's seed is printed on failure, and
+// SUDOKU_SAMPLE_SEED repeats it.
+TEST(CountSolutions, AgreesWithAPlainSearchOnThePublicSets) {
+    static const struct {
+        const char* file;
+        int sample;  // the 17-given puzzles cost the plain search the most
+    } kSets[] = {{"puzzles2_17_clue", 100},
+                 {"puzzles3_magictour_top1465", 60},
+                 {"puzzles6_forum_hardest_1106", 30}};
+    const char* fixed = std::getenv("SUDOKU_SAMPLE_SEED");
+    const uint64_t seed = fixed ? std::strtoull(fixed, nullptr, 10) : std::random_device{}();
+    SCOPED_TRACE("SUDOKU_SAMPLE_SEED=" + std::to_string(seed));
+    Rng rng(seed);
+    int sets = 0;
+    for (const auto& set : kSets) {
+        const std::vector<Grid> puzzles =
+            ReadPuzzleLines(std::string(PUZZLE_SETS_DIR) + "/" + set.file);
+        if (puzzles.empty()) continue;
+        ++sets;
+        for (int n = 0; n < set.sample; ++n) {
+            const size_t at = rng.Below(static_cast<uint32_t>(puzzles.size()));
+            Grid expected{}, solution{};
+            const int count = ReferenceCount(puzzles[at], 2, &expected);
+            ASSERT_EQ(CountSolutions(puzzles[at], 2, &solution), count)
+                << set.file << ", puzzle " << at + 1;
+            if (count > 0) {
+                ASSERT_EQ(solution, expected) << set.file << ", puzzle " << at + 1;
+            }
+        }
+    }
+    if (sets == 0) GTEST_SKIP() << "no public puzzle sets in " PUZZLE_SETS_DIR;
 }
 
 // --- Grader ------------------------------------------------------------------------------

@@ -80,7 +80,8 @@ private:
                 return Skipped;
             case sudoku::LineKind::Bad:
                 chunk.text += "bad\n";
-                chunk.errors += options_.name + ": line " + std::to_string(n + 1) + ": " + why + '\n';
+                chunk.errors +=
+                    options_.name + ": line " + std::to_string(n + 1) + ": " + why + '\n';
                 return Bad;
             case sudoku::LineKind::Puzzle:
                 break;
@@ -104,7 +105,7 @@ private:
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         const int filled = static_cast<int>(kWidth * done / std::max<size_t>(lines_.size(), 1));
         char line[128];
-        std::snprintf(line, sizeof line, "\r[%s%s] %d puzzles, %.0f/s", 
+        std::snprintf(line, sizeof line, "\r[%s%s] %d puzzles, %.0f/s",
                       std::string(filled, '#').c_str(), std::string(kWidth - filled, '.').c_str(),
                       done, seconds > 0 ? done / seconds : 0.0);
         err << line << std::flush;
@@ -126,7 +127,8 @@ bool SolveLines(std::istream& in, std::ostream& out, std::ostream& err, const Op
     for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
     Run run(lines, options);
     std::vector<std::thread> workers;
-    for (int j = 0; j < std::max(options.jobs, 1); ++j) workers.emplace_back([&run] { run.Work(); });
+    for (int j = 0; j < std::max(options.jobs, 1); ++j)
+        workers.emplace_back([&run] { run.Work(); });
     const std::vector<int> counts = run.Write(out, err);
     for (std::thread& worker : workers) worker.join();
     out.flush();
