@@ -98,7 +98,6 @@ mkdir -p "$src/build"
 work=$(mktemp -d "$src/build/fresh-root.XXXXXX")
 root=$work/root
 
-
 stage_start=0
 begin() {
     stage_name=$1
@@ -123,7 +122,7 @@ else
         fail "debootstrap of bookworm from $mirror failed (its log ends above)"
     }
     if $cached; then
-        mkdir -p "${cache%/*}" && tar -cf "$cache" -C "$root" .
+        mkdir -p "${cache%/*}" && tar -cf "$cache" -C "$root" . || fail "could not write $cache"
     fi
 fi
 end
