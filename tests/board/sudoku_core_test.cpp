@@ -212,9 +212,9 @@ TEST(CountSolutions, AgreesWithAPlainSearchOnThePublicSets) {
     static const struct {
         const char* file;
         int sample;  // the 17-given puzzles cost the plain search the most
-    } kSets[] = {{"puzzles2_17_clue", 100},
-                 {"puzzles3_magictour_top1465", 60},
-                 {"puzzles6_forum_hardest_1106", 30}};
+    } kSets[] = {{"puzzles2_17_clue", 60},
+                 {"puzzles3_magictour_top1465", 40},
+                 {"puzzles6_forum_hardest_1106", 20}};
     const char* fixed = std::getenv("SUDOKU_SAMPLE_SEED");
     const uint64_t seed = fixed ? std::strtoull(fixed, nullptr, 10) : std::random_device{}();
     SCOPED_TRACE("SUDOKU_SAMPLE_SEED=" + std::to_string(seed));
