@@ -3,17 +3,24 @@
 #include "text.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "canvas.h"
 
 namespace {
 
 // %g with six significant digits, as a default output stream writes a double, but never
-// touched by a locale: std::to_chars always writes '.' as the decimal point.
+// touched by a locale: std::to_chars always writes '.' as the decimal point. The browser
+// build's C++ library has no floating-point to_chars, and its C library no locales.
 std::string formatNumber(double m) {
     char buffer[32];
+#if __cpp_lib_to_chars >= 201611L
     auto result = std::to_chars(buffer, buffer + sizeof buffer, m, std::chars_format::general, 6);
     return std::string(buffer, result.ptr);
+#else
+    std::snprintf(buffer, sizeof buffer, "%g", m);
+    return buffer;
+#endif
 }
 
 }  // namespace

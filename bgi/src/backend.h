@@ -1,6 +1,7 @@
 // backend.h: what a window backend must provide, so that a second one is easy to add.
-// Two exist: the SDL2 window on a thread of its own (backend_sdl.cpp, the only file that
-// includes SDL) and headless with a virtual clock and an input script (backend_headless.cpp).
+// Three exist: the SDL2 window on a thread of its own (backend_sdl.cpp, the only file that
+// includes SDL), headless with a virtual clock and an input script (backend_headless.cpp),
+// and, in the browser build, the web page's canvas (backend_web.cpp).
 // Depends on page.h (the pages it shows) and input.h (the queues it fills).
 //
 // A backend:
@@ -37,6 +38,7 @@ public:
 
 std::unique_ptr<Backend> make_sdl_backend();
 std::unique_ptr<Backend> make_headless_backend();
+std::unique_ptr<Backend> make_web_backend();  // the browser build's only backend
 
 // Ends the program at once from any thread: flushes the standard streams and exits with
 // status, running no destructors or atexit handlers that could race the program's thread.

@@ -1,6 +1,6 @@
 // window.cpp: the window's lifecycle (initwindow, closegraph) as the graphics context's
-// owner, its size, time, and the choice of backend (BGI_HEADLESS=1 selects headless).
-// Depends on context.h.
+// owner, its size, time, and the choice of backend (BGI_HEADLESS=1 selects headless; the
+// browser build has only the web page's). Depends on context.h.
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -79,7 +79,11 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
         return -1;
     bgi::current = std::make_unique<bgi::Context>(width, height, title);
     bgi::Context& c = *bgi::current;
+#ifdef __EMSCRIPTEN__
+    c.backend = bgi::make_web_backend();
+#else
     c.backend = bgi::headless_requested() ? bgi::make_headless_backend() : bgi::make_sdl_backend();
+#endif
     c.input.reset(c.backend.get());
     c.backend->open(left, top, closeflag);
     return 0;

@@ -1,0 +1,233 @@
+// backend_web.cpp: the window as an HTML <canvas>, for the WebAssembly build. There is
+// no window thread: the program runs on the browser's event loop and gives it back at
+// every wait (a wait for input, or delay) through Asyncify. Before it does, page 0 is
+// put into the canvas if it changed; while it waits, html5.h callbacks queue the mouse
+// and keys, mapped through the same letterbox rule as the desktop window.
+// Depends on backend.h, page.h, input.h and Emscripten (no ports).
+//
+// The page provides <canvas id="canvas"> and may read Module.bgi (see web/page.js):
+// frames shown, whether the program is waiting, and the hooks onOpen and onFrame.
+//
+// Sections: the JavaScript side, the backend (time, waits, presenting, input).
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "backend.h"
+#include "page.h"
+
+namespace {
+
+// ---- The JavaScript side ---------------------------------------------------------------
+
+EM_JS(void, web_open, (int width, int height, const char* title), {
+    const bgi = Module.bgi = Module.bgi || {};
+    bgi.frames = 0;
+    bgi.waiting = false;
+    const canvas = document.getElementById('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    if (bgi.onOpen) bgi.onOpen(width, height, UTF8ToString(title));
+});
+
+// rgba: width * height pixels as R, G, B, A bytes.
+EM_JS(void, web_present, (const void* rgba, int width, int height), {
+    const canvas = document.getElementById('canvas');
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+    const bgi = Module.bgi;
+    bgi.frames++;
+    if (bgi.onFrame) bgi.onFrame();
+});
+
+// Sleeps ms milliseconds, or until input arrives when for_input; the program's stack is
+// kept by Asyncify meanwhile. Module.bgi.waiting tells the page that the program is idle:
+// waiting for 'input' (until input arrives) or in a 'delay'.
+EM_ASYNC_JS(void, web_sleep, (int ms, bool for_input), {
+    const bgi = Module.bgi;
+    bgi.waiting = for_input ? 'input' : 'delay';
+    await new Promise(resolve = > {
+        const timer = setTimeout(resolve, ms);
+        if (for_input) bgi.wake = () = > {
+                clearTimeout(timer);
+                resolve();
+            };
+    });
+    bgi.wake = null;
+});
+
+// Input ends a wait for input; a delay runs its course, and the input waits in the queues.
+EM_JS(void, web_input_arrived, (), {
+    const bgi = Module.bgi;
+    if (bgi.waiting == = 'input') bgi.waiting = false;
+    if (bgi.wake) bgi.wake();
+});
+
+// The canvas's place in the page, for events taken on the whole window.
+EM_JS(void, web_canvas_origin, (double* left, double* top), {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    HEAPF64[left >> 3] = r.left;
+    HEAPF64[top >> 3] = r.top;
+});
+
+// The page written as a PNG file by the browser's own encoder.
+EM_ASYNC_JS(bool, web_write_png, (const void* rgba, int width, int height, const char* file), {
+    try {
+        const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+        const canvas = new OffscreenCanvas(width, height);
+        canvas.getContext('2d').putImageData(new ImageData(bytes.slice(), width, height), 0, 0);
+        const blob = await canvas.convertToBlob({type : 'image/png'});
+        FS.writeFile(UTF8ToString(file), new Uint8Array(await blob.arrayBuffer()));
+        return true;
+    } catch (e) {
+        return false;
+    }
+});
+
+}  // namespace
+
+namespace bgi {
+
+namespace {
+
+// A page's pixels (0xAARRGGBB) as the canvas takes them: R, G, B, A bytes in memory.
+void to_rgba(const Page& page, std::vector<std::uint32_t>& out) {
+    out.resize(page.pixels.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const Pixel p = page.pixels[i];
+        out[i] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+    }
+}
+
+constexpr const char* kCanvas = "#canvas";
+
+class WebBackend : public Backend {
+public:
+    ~WebBackend() override { close(); }
+
+    void open(int, int, bool) override {
+        const Window& w = window();
+        start_ms_ = emscripten_get_now();
+        web_open(w.width, w.height, w.title.c_str());
+        emscripten_set_mousedown_callback(kCanvas, this, false, on_mouse);
+        emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, on_mouse);
+        emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, on_mouse);
+        emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, on_key);
+        open_ = true;
+        present_if_changed();
+    }
+
+    void close() override {
+        if (!open_) return;
+        open_ = false;
+        emscripten_set_mousedown_callback(kCanvas, nullptr, false, nullptr);
+        emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
+        emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
+        emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
+    }
+
+    int outer_width() override { return window().width; }
+    int outer_height() override { return window().height; }
+
+    void sleep(int ms) override {
+        present_if_changed();
+        web_sleep(ms, false);
+    }
+    long long clock_ms() override {
+        return static_cast<long long>(emscripten_get_now() - start_ms_);
+    }
+    bool headless() const override { return false; }
+
+    // Nothing arrives while the program polls: input comes only when it gives the event
+    // loop back, at on_wait.
+    bool idle_blocks() override { return false; }
+    void on_wait() override {
+        input().release_held_for(kMaxHold);
+        present_if_changed();
+        web_sleep(kWaitMs, true);
+    }
+
+private:
+    void present_if_changed() {
+        const std::uint64_t version = visible_version().load();
+        if (version == shown_) return;
+        shown_ = version;
+        const Window& w = window();
+        to_rgba(w.pages[0], rgba_);
+        web_present(rgba_.data(), w.width, w.height);
+    }
+
+    // As on the desktop: a press on the canvas outside the picture (on a letterbox bar)
+    // is no click; moves and releases anywhere are clamped to the picture. Releases go
+    // through the queues' quick-click guard (InputQueues::push_release_held).
+    static EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
+        if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+        const Window& w = window();
+        double css_w = 0, css_h = 0, left = 0, top = 0;
+        emscripten_get_element_css_size(kCanvas, &css_w, &css_h);
+        web_canvas_origin(&left, &top);
+        int px = 0, py = 0;
+        const bool inside = to_drawing(
+            letterbox(static_cast<int>(css_w), static_cast<int>(css_h), w.width, w.height), w.width,
+            w.height, static_cast<int>(e->clientX - left), static_cast<int>(e->clientY - top), px,
+            py);
+        switch (type) {
+            case EMSCRIPTEN_EVENT_MOUSEDOWN:
+                if (!inside) return EM_FALSE;
+                input().push_mouse(WM_LBUTTONDOWN, px, py);
+                break;
+            case EMSCRIPTEN_EVENT_MOUSEUP:
+                input().push_release_held(px, py);
+                break;
+            default:
+                input().push_mouse(WM_MOUSEMOVE, px, py);
+                break;
+        }
+        web_input_arrived();
+        return type == EMSCRIPTEN_EVENT_MOUSEDOWN;  // no text selection on a click
+    }
+
+    static EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void*) {
+        static const struct {
+            const char* name;
+            int key;
+        } named[] = {{"Enter", 13}, {"Backspace", 8}, {"Escape", 27}, {"Tab", 9}};
+        int key = 0;
+        if (std::strlen(e->key) == 1 && e->key[0] >= ' ' && e->key[0] < 127)
+            key = static_cast<unsigned char>(e->key[0]);
+        for (const auto& n : named)
+            if (std::strcmp(e->key, n.name) == 0) key = n.key;
+        if (key == 0 || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
+        input().push_key(key);
+        web_input_arrived();
+        return EM_FALSE;  // the page keeps its own use of the keys
+    }
+
+    // Longest a release waits for its press to be taken, for programs that read none; a
+    // waiting program wakes at least this often to let it go.
+    static constexpr std::chrono::milliseconds kMaxHold{50};
+    static constexpr int kWaitMs = 50;
+    bool open_ = false;
+    double start_ms_ = 0;
+    std::uint64_t shown_ = 0;
+    std::vector<std::uint32_t> rgba_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_web_backend() { return std::make_unique<WebBackend>(); }
+
+}  // namespace bgi
+
+// The browser has no folders of the user's to write to: the file goes to the program's
+// in-memory file system, from which the page can offer it.
+bool writepagepng(int page, const char* filename) {
+    const bgi::Window& w = bgi::window();
+    if (!w.open || page < 0 || page >= BGI_PAGES || !filename) return false;
+    std::vector<std::uint32_t> rgba;
+    bgi::to_rgba(w.pages[page], rgba);
+    return web_write_png(rgba.data(), w.width, w.height, filename);
+}

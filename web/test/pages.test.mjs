@@ -1,0 +1,151 @@
+// The web pages in headless Chromium, against the desktop programs run headless: the
+// game's screens pixel for pixel along one click script, its end and its error line for
+// a bad puzzle file picked on the page, and the turtle's finished drawing. Prints the
+// page's load time and click-to-frame times beside the desktop's (figures, not checks).
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+    clickPixel, difference, launch, median, open, puzzleFolder, readCanvas, readPng, runDesktop,
+    serve, settled, site, sudokuBin, turtleBin,
+} from './support.mjs';
+
+// Start screen -> Newgame -> Easy -> puzzle 1 -> ANSWER; each row's picture is taken once
+// the program waits again after the row's click.
+const steps = [
+    { name: 'start', click: null },
+    { name: 'level', click: [90, 400] },
+    { name: 'number', click: [180, 250] },
+    { name: 'game', click: [40, 300] },
+    { name: 'answer', click: [180, 610] },
+];
+const kQuit = [270, 400];
+const game = { width: 900, height: 1400 };  // room for the game at twice its size
+
+let server;
+let browser;
+before(async () => {
+    for (const bin of [sudokuBin, turtleBin])
+        assert.ok(fs.existsSync(bin), `${bin} is missing: build the desktop programs first`);
+    server = await serve();
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+
+describe('sudoku page', () => {
+    test('each screen of the click script is the desktop headless snapshot', async () => {
+        const dir = puzzleFolder();
+        const script = [];
+        for (const s of steps) {
+            if (s.click) script.push(`click ${s.click[0]} ${s.click[1]}`);
+            script.push(`snapshot ${s.name}.png`);
+        }
+        const run = runDesktop(sudokuBin, dir, script);
+        assert.equal(run.status, 0, run.stderr);
+
+        const page = await open(browser, `${server.url}/sudoku.html`, game);
+        await settled(page, 'input');
+        const scale = await page.$eval('#canvas', c => c.getBoundingClientRect().width / c.width);
+        assert.equal(scale, 2, 'the page shows the game at a whole factor that fits');
+        for (const s of steps) {
+            if (s.click) await clickPixel(page, ...s.click);
+            await settled(page);
+            const diff = difference(await readCanvas(page), readPng(path.join(dir, `${s.name}.png`)));
+            assert.equal(diff, '', `screen "${s.name}"`);
+        }
+        assert.equal(await page.$eval('#status', e => e.textContent), '');
+        assert.deepEqual(page.errors, []);
+
+        const times = await page.evaluate(() => Module.bgi);
+        const desktop = desktopClickMs(dir);
+        console.log(`sudoku page: first start screen ${times.firstFrameAt.toFixed(0)} ms after ` +
+            `navigation; click to frame median ${median(times.clickToFrame).toFixed(1)} ms ` +
+            `(${times.clickToFrame.map(t => t.toFixed(1)).join(', ')}); desktop headless ` +
+            `about ${desktop.toFixed(1)} ms a click`);
+        await page.close();
+    });
+
+    test('Quit on the start screen ends the game with a line on the page', async () => {
+        const page = await open(browser, `${server.url}/sudoku.html`, game);
+        await settled(page, 'input');
+        await clickPixel(page, ...kQuit);
+        await page.waitForFunction(() => Module.bgi.ended, { timeout: 10000 });
+        assert.match(await page.$eval('#status', e => e.textContent), /^Game ended\./);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+
+    test('a bad puzzle file picked on the page shows the desktop\'s error line', async () => {
+        // The solution of Easy 1 with one value too many: the puzzle file is read first.
+        const bad = { 'Easy1.txt': '5 3 0\n6 x 0\n' };
+        const dir = puzzleFolder(bad);
+        const clicks = steps.slice(1, 4).map(s => `click ${s.click[0]} ${s.click[1]}`);
+        const run = runDesktop(sudokuBin, dir, clicks);
+        assert.equal(run.status, 255);
+        const line = run.stderr.trim();
+        assert.match(line, /^Easy1\.txt: /);
+        assert.equal(line.split('\n').length, 1);
+
+        const page = await open(browser, `${server.url}/sudoku.html`, game);
+        await settled(page, 'input');
+        await (await page.$('#puzzle-files')).uploadFile(path.join(dir, 'Easy1.txt'));
+        await page.waitForFunction(() => /^Loaded/.test(document.getElementById('status').textContent));
+        for (const s of steps.slice(1, 4)) {
+            await clickPixel(page, ...s.click);
+            await page.waitForFunction(() => Module.bgi.waiting || Module.bgi.ended);
+        }
+        await page.waitForFunction(() => Module.bgi.ended, { timeout: 10000 });
+        const status = await page.$eval('#status', e => e.textContent);
+        assert.equal(status, `${line} Game ended. Reload the page to play again.`);
+        assert.equal(await page.$eval('#status', e => e.className), 'error');
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+
+    test('a picked file not named like the catalogue is refused on the page', async () => {
+        const dir = puzzleFolder({ 'mine.txt': '0\n' });
+        const page = await open(browser, `${server.url}/sudoku.html`, game);
+        await settled(page, 'input');
+        await (await page.$('#puzzle-files')).uploadFile(path.join(dir, 'mine.txt'));
+        await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+        assert.match(await page.$eval('#status', e => e.textContent), /^mine\.txt: not a catalogue name/);
+        await page.close();
+    });
+});
+
+describe('turtle page', () => {
+    test('the finished drawing is the desktop headless picture', async () => {
+        const dir = puzzleFolder();
+        const run = runDesktop(turtleBin, dir, [], ['--png', 'turtle.png']);
+        assert.equal(run.status, 0, run.stderr);
+
+        const page = await open(browser, `${server.url}/turtle.html`, { width: 800, height: 600 });
+        await settled(page, 'input');
+        assert.equal(difference(await readCanvas(page), readPng(path.join(dir, 'turtle.png'))), '');
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+});
+
+describe('pages opened from a file', () => {
+    test('say that they must be served, instead of a blank canvas', async () => {
+        const page = await open(browser, `file://${path.join(site, 'sudoku.html')}`,
+            { width: 800, height: 600 });
+        const status = await page.$eval('#status', e => e.textContent);
+        assert.match(status, /must be served over HTTP: run scripts\/web\.sh --serve/);
+        await page.close();
+    });
+});
+
+// The desktop headless game's wall time a click, from the same clicks with and without
+// the answer: the click on ANSWER repaints the whole grid, as in the browser.
+function desktopClickMs(dir) {
+    const clicks = steps.slice(1).map(s => `click ${s.click[0]} ${s.click[1]}`);
+    const runs = n => median([0, 1, 2, 3, 4].map(() => runDesktop(sudokuBin, dir, clicks.slice(0, n)).ms));
+    return (runs(clicks.length) - runs(0)) / clicks.length;
+}
