@@ -22,6 +22,8 @@
 namespace {
 
 // ---- The JavaScript side ---------------------------------------------------------------
+// JavaScript, which the C++ formatter would break (=> into = >).
+// clang-format off
 
 EM_JS(void, web_open, (int width, int height, const char* title), {
     const bgi = Module.bgi = Module.bgi || {};
@@ -49,12 +51,9 @@ EM_JS(void, web_present, (const void* rgba, int width, int height), {
 EM_ASYNC_JS(void, web_sleep, (int ms, bool for_input), {
     const bgi = Module.bgi;
     bgi.waiting = for_input ? 'input' : 'delay';
-    await new Promise(resolve = > {
+    await new Promise(resolve => {
         const timer = setTimeout(resolve, ms);
-        if (for_input) bgi.wake = () = > {
-                clearTimeout(timer);
-                resolve();
-            };
+        if (for_input) bgi.wake = () => { clearTimeout(timer); resolve(); };
     });
     bgi.wake = null;
 });
@@ -62,7 +61,7 @@ EM_ASYNC_JS(void, web_sleep, (int ms, bool for_input), {
 // Input ends a wait for input; a delay runs its course, and the input waits in the queues.
 EM_JS(void, web_input_arrived, (), {
     const bgi = Module.bgi;
-    if (bgi.waiting == = 'input') bgi.waiting = false;
+    if (bgi.waiting === 'input') bgi.waiting = false;
     if (bgi.wake) bgi.wake();
 });
 
@@ -79,7 +78,7 @@ EM_ASYNC_JS(bool, web_write_png, (const void* rgba, int width, int height, const
         const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
         const canvas = new OffscreenCanvas(width, height);
         canvas.getContext('2d').putImageData(new ImageData(bytes.slice(), width, height), 0, 0);
-        const blob = await canvas.convertToBlob({type : 'image/png'});
+        const blob = await canvas.convertToBlob({type: 'image/png'});
         FS.writeFile(UTF8ToString(file), new Uint8Array(await blob.arrayBuffer()));
         return true;
     } catch (e) {
@@ -87,6 +86,7 @@ EM_ASYNC_JS(bool, web_write_png, (const void* rgba, int width, int height, const
     }
 });
 
+// clang-format on
 }  // namespace
 
 namespace bgi {
