@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine and runs every test: the Release suite (the tests that need
-# a display run in a private Xvfb server), the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the threaded tests under ThreadSanitizer.
+# a display run in a private Xvfb server), the web pages in headless Chromium against it,
+# the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and the threaded
+# tests under ThreadSanitizer.
 # Labels: "display" needs an X server; "threaded" runs again under TSan; "fuzz" runs once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +21,9 @@ stage Release
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON
 ctest --test-dir build/release --output-on-failure -j2 -LE display
 ctest --test-dir build/release --output-on-failure -L display
+
+stage "Web pages in headless Chromium"
+scripts/web.sh --test
 
 stage "AddressSanitizer + UndefinedBehaviorSanitizer"
 scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=address,undefined \
