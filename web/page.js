@@ -1,7 +1,7 @@
 // page.js: what the pages share around a program built for the web. It loads the program
-// (the script tag's data-program), shows its messages and its end in #status, scales the
-// canvas to the browser window, and on the game's page puts the player's own puzzle files
-// where the game reads its catalogue. Module.bgi is shared with bgi/src/backend_web.cpp:
+// (the script tag's data-program, with the address's arg=... as its arguments), shows its
+// messages and its end in #status, scales the canvas to the browser window, and on the
+// game's page puts the player's own puzzle files where the game reads its catalogue. Module.bgi is shared with bgi/src/backend_web.cpp:
 // the backend counts frames and says when the program waits; this file adds the hooks
 // and the timings the browser tests read (firstFrameAt, clickToFrame).
 'use strict';
@@ -53,6 +53,8 @@
 
     window.Module = {
         bgi,
+        // The program's arguments, from the address: page.html?arg=--png&arg=out.png.
+        arguments: new URLSearchParams(location.search).getAll('arg'),
         print: line => console.log(line),
         printErr: line => say(line, true),
         onExit: () => {

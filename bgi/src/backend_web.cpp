@@ -156,7 +156,10 @@ private:
         if (version == shown_) return;
         shown_ = version;
         const Window& w = window();
-        to_rgba(w.pages[0], rgba_);
+        {
+            std::lock_guard<std::mutex> lock(visible_mutex());  // as the backends' contract has it
+            to_rgba(w.pages[0], rgba_);
+        }
         web_present(rgba_.data(), w.width, w.height);
     }
 
@@ -223,7 +226,7 @@ std::unique_ptr<Backend> make_web_backend() { return std::make_unique<WebBackend
 }  // namespace bgi
 
 // The browser has no folders of the user's to write to: the file goes to the program's
-// in-memory file system, from which the page can offer it.
+// in-memory file system (Module.FS on the page).
 bool writepagepng(int page, const char* filename) {
     const bgi::Window& w = bgi::window();
     if (!w.open || page < 0 || page >= BGI_PAGES || !filename) return false;

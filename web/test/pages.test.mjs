@@ -130,6 +130,25 @@ describe('turtle page', () => {
         assert.deepEqual(page.errors, []);
         await page.close();
     });
+
+    test('turtle --png writes the same picture through the browser\'s encoder', async () => {
+        const dir = puzzleFolder();
+        const run = runDesktop(turtleBin, dir, [], ['--png', 'turtle.png']);
+        assert.equal(run.status, 0, run.stderr);
+
+        const page = await open(browser, `${server.url}/turtle.html?arg=--png&arg=shot.png`,
+            { width: 800, height: 600 });
+        await page.waitForFunction(() => Module.bgi && Module.bgi.ended, { timeout: 20000 });
+        const png = await page.evaluate(() => {
+            let text = '';
+            for (const byte of Module.FS.readFile('shot.png')) text += String.fromCharCode(byte);
+            return btoa(text);
+        });
+        fs.writeFileSync(path.join(dir, 'shot.png'), Buffer.from(png, 'base64'));
+        assert.equal(difference(readPng(path.join(dir, 'shot.png')), readPng(path.join(dir, 'turtle.png'))), '');
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
 });
 
 describe('pages opened from a file', () => {
