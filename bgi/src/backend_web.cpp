@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "input.h"
 #include "page.h"
 
 namespace {
@@ -152,12 +153,12 @@ public:
 
 private:
     void present_if_changed() {
-        const std::uint64_t version = visible_version().load();
+        Window& w = window();
+        const std::uint64_t version = w.visible_version.load();
         if (version == shown_) return;
         shown_ = version;
-        const Window& w = window();
         {
-            std::lock_guard<std::mutex> lock(visible_mutex());  // as the backends' contract has it
+            std::lock_guard<std::mutex> lock(w.visible_mutex);  // as the backends' contract has it
             to_rgba(w.pages[0], rgba_);
         }
         web_present(rgba_.data(), w.width, w.height);
@@ -228,9 +229,9 @@ std::unique_ptr<Backend> make_web_backend() { return std::make_unique<WebBackend
 // The browser has no folders of the user's to write to: the file goes to the program's
 // in-memory file system (Module.FS on the page).
 bool writepagepng(int page, const char* filename) {
-    const bgi::Window& w = bgi::window();
-    if (!w.open || page < 0 || page >= BGI_PAGES || !filename) return false;
+    const bgi::Window* w = bgi::open_window();
+    if (!w || page < 0 || page >= BGI_PAGES || !filename) return false;
     std::vector<std::uint32_t> rgba;
-    bgi::to_rgba(w.pages[page], rgba);
-    return web_write_png(rgba.data(), w.width, w.height, filename);
+    bgi::to_rgba(w->pages[page], rgba);
+    return web_write_png(rgba.data(), w->width, w->height, filename);
 }
