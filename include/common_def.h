@@ -26,11 +26,18 @@ struct XPoint {
 };
 
 // v truncated toward zero, of which only the low 16 bits are kept (two's complement), so
-// coordinates beyond the 16-bit range wrap. fmod is exact, so this holds for every finite
-// v without a double-to-int conversion that could overflow; NaN and infinities give 0.
+// coordinates beyond the 16-bit range wrap. A v within int's range converts directly; any
+// other finite v goes through fmod, which is exact, so no conversion can overflow. NaN and
+// infinities give 0.
 inline short wrapToShort(double v) {
-    if (!std::isfinite(v)) return 0;
-    int low = static_cast<int>(std::fmod(std::trunc(v), 65536.0));  // in (-65536, 65536)
-    if (low < 0) low += 65536;
+    int low;  // the residue modulo 65536, in [0, 65536)
+    if (v > -2147483648.0 && v < 2147483648.0) {
+        low = static_cast<int>(v) & 0xFFFF;
+    } else if (std::isfinite(v)) {
+        low = static_cast<int>(std::fmod(std::trunc(v), 65536.0));  // in (-65536, 65536)
+        if (low < 0) low += 65536;
+    } else {
+        return 0;
+    }
     return static_cast<short>(low >= 32768 ? low - 65536 : low);
 }

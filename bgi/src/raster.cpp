@@ -364,34 +364,31 @@ bool square_solid_pen(const DrawState& d) {
     return d.thickness <= 3 && (pattern_of(d) & 0xFFFF) == 0xFFFF;
 }
 
+// The box grown by the pen less the box shrunk by it: four bands, or the whole grown box
+// when nothing is left inside.
 void frame(Page& p, const Box& b, int thickness, Pixel c) {
     const i64 a = thickness / 2, z = thickness - 1 - a;
-    const i64 outer_x0 = b.x0 - a, outer_x1 = b.x1 + z, inner_x0 = b.x0 + z + 1,
-              inner_x1 = b.x1 - a - 1, inner_y0 = b.y0 + z + 1, inner_y1 = b.y1 - a - 1;
-    const i64 top = std::max<i64>(b.y0 - a, 0), bottom = std::min<i64>(b.y1 + z, p.height - 1);
-    for (i64 y = top; y <= bottom; ++y) {
-        if (y >= inner_y0 && y <= inner_y1 && inner_x0 <= inner_x1) {
-            fill_span(p, y, outer_x0, inner_x0 - 1, c);
-            fill_span(p, y, inner_x1 + 1, outer_x1, c);
-        } else {
-            fill_span(p, y, outer_x0, outer_x1, c);
-        }
+    const i64 outer_x0 = b.x0 - a, outer_x1 = b.x1 + z, outer_y0 = b.y0 - a, outer_y1 = b.y1 + z;
+    const i64 inner_x0 = b.x0 + z + 1, inner_x1 = b.x1 - a - 1, inner_y0 = b.y0 + z + 1,
+              inner_y1 = b.y1 - a - 1;
+    if (inner_x0 > inner_x1 || inner_y0 > inner_y1) {
+        fill_rect(p, outer_x0, outer_y0, outer_x1, outer_y1, c);
+        return;
     }
+    fill_rect(p, outer_x0, outer_y0, outer_x1, inner_y0 - 1, c);  // top
+    fill_rect(p, outer_x0, inner_y1 + 1, outer_x1, outer_y1, c);  // bottom
+    fill_rect(p, outer_x0, inner_y0, inner_x0 - 1, inner_y1, c);  // left
+    fill_rect(p, inner_x1 + 1, inner_y0, outer_x1, inner_y1, c);  // right
 }
 
 // The line (x1, y1)-(x2, y2), horizontal or vertical (or a point), under a square pen.
 void pen_line(Page& p, const int* pts, int thickness, Pixel c) {
     const i64 a = thickness / 2, z = thickness - 1 - a;
-    const i64 x0 = std::min(pts[0], pts[2]) - a, x1 = std::max(pts[0], pts[2]) + z;
-    const i64 top = std::max<i64>(std::min(pts[1], pts[3]) - a, 0);
-    const i64 bottom = std::min<i64>(std::max(pts[1], pts[3]) + z, p.height - 1);
-    for (i64 y = top; y <= bottom; ++y) fill_span(p, y, x0, x1, c);
+    fill_rect(p, std::min(pts[0], pts[2]) - a, std::min(pts[1], pts[3]) - a,
+              std::max(pts[0], pts[2]) + z, std::max(pts[1], pts[3]) + z, c);
 }
 
-void fill_box(Page& p, const Box& b, Pixel c) {
-    const i64 top = std::max<i64>(b.y0, 0), bottom = std::min<i64>(b.y1 - 1, p.height - 1);
-    for (i64 y = top; y <= bottom; ++y) fill_span(p, y, b.x0, b.x1 - 1, c);
-}
+void fill_box(Page& p, const Box& b, Pixel c) { fill_rect(p, b.x0, b.y0, b.x1 - 1, b.y1 - 1, c); }
 
 }  // namespace
 }  // namespace bgi

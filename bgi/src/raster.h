@@ -1,5 +1,5 @@
 // raster.h: private helpers shared by the pixel modules (page, raster, text, image): the
-// clipped span write that every primitive ends in, and the limits of the drawing state.
+// clipped span and block writes that every primitive ends in, and the limits of the drawing state.
 #pragma once
 
 #include <algorithm>
@@ -19,6 +19,26 @@ inline void fill_span(Page& p, long long y, long long x0, long long x1, Pixel c)
     x1 = std::min(x1, static_cast<long long>(p.width) - 1);
     if (x0 > x1) return;
     std::fill_n(p.row(static_cast<int>(y)) + x0, x1 - x0 + 1, c);
+}
+
+// Fills columns x0..x1 of rows y0..y1 (all included) with c, clipped to the page: the
+// rows of fill_span, clipped once for the whole block.
+inline void fill_rect(Page& p, long long x0, long long y0, long long x1, long long y1, Pixel c) {
+    x0 = std::max(x0, 0LL);
+    y0 = std::max(y0, 0LL);
+    x1 = std::min(x1, static_cast<long long>(p.width) - 1);
+    y1 = std::min(y1, static_cast<long long>(p.height) - 1);
+    if (x0 > x1 || y0 > y1) return;
+    const std::size_t n = static_cast<std::size_t>(x1 - x0 + 1);
+    const std::size_t rows = static_cast<std::size_t>(y1 - y0 + 1);
+    const std::size_t stride = static_cast<std::size_t>(p.width);
+    Pixel* const corner = p.row(static_cast<int>(y0)) + x0;
+    if (n <= 4) {  // narrow, as the sides of a frame: down each column, one store a pixel
+        for (Pixel* column = corner; column != corner + n; ++column)
+            for (Pixel* at = column; at != column + rows * stride; at += stride) *at = c;
+        return;
+    }
+    for (std::size_t y = 0; y < rows; ++y) std::fill_n(corner + y * stride, n, c);
 }
 
 }  // namespace bgi

@@ -110,7 +110,8 @@ TEST(PoseScale, SetScaleReplacesScaleKeepingTurnAndTranslation) {
     EXPECT_DOUBLE_EQ(p.Y(), 9.0);
 }
 
-// prod adds 0.5, truncates toward zero and keeps the low 16 bits of the result.
+// prod adds 0.5, truncates toward zero and keeps the low 16 bits of the result. The last
+// five lie either side of int's range, where the plain conversion gives way to fmod.
 TEST(PoseProd, RoundsAndWrapsToDevicePoints) {
     const double big = std::numeric_limits<double>::max();
     const double inf = std::numeric_limits<double>::infinity();
@@ -129,6 +130,9 @@ TEST(PoseProd, RoundsAndWrapsToDevicePoints) {
         {1e300, 0},         {-big, 0},
         {big, 0},           {inf, 0},
         {-inf, 0},          {std::numeric_limits<double>::quiet_NaN(), 0},
+        {2147483646.4, -2}, {2147483647.0, -1},
+        {2147483648.0, 0},  {-2147483648.0, 1},
+        {-2147483649.0, 0},
     };
     for (const Case& c : cases) {
         // Both rows: x comes from the first, y from the second. (The identity's zero
