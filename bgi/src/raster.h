@@ -35,7 +35,7 @@ inline void fill_rect(Page& p, long long x0, long long y0, long long x1, long lo
     Pixel* const corner = p.row(static_cast<int>(y0)) + x0;
     if (n <= 4) {  // narrow, as the sides of a frame: down each column, one store a pixel
         for (Pixel* column = corner; column != corner + n; ++column)
-            for (Pixel* at = column; at != column + rows * stride; at += stride) *at = c;
+            for (std::size_t y = 0; y < rows; ++y) column[y * stride] = c;
         return;
     }
     for (std::size_t y = 0; y < rows; ++y) std::fill_n(corner + y * stride, n, c);
