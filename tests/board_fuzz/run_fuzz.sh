@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # run_fuzz.sh SOURCE_DIR WORK_DIR SECONDS: builds the puzzle-file fuzz target with clang's
 # libFuzzer and sanitizers, seeds it with the shipped catalogue and runs it for SECONDS.
-# Exits non-zero on a crash, a hang (an input that takes over 5 s) or a sanitizer report.
+# Exits non-zero on a crash, a hang (an input that takes over 20 s) or a sanitizer report.
 set -euo pipefail
 src=$1 work=$2 seconds=$3
 source "$src/tests/support/libfuzzer.sh"
