@@ -263,7 +263,8 @@ std::string ReadFile(const std::string& path) {
 
 }  // namespace
 
-Outcome RunScript(const std::string& dir, const std::vector<std::string>& script) {
+Outcome RunScript(const std::string& dir, const std::vector<std::string>& script,
+                  int guardSeconds) {
     const std::string scriptPath = dir + "/script.txt";
     {
         std::ofstream out(scriptPath);
@@ -287,7 +288,7 @@ Outcome RunScript(const std::string& dir, const std::vector<std::string>& script
     int status = 0;
     for (int waited = 0;; ++waited) {
         if (waitpid(pid, &status, WNOHANG) == pid) break;
-        if (waited == 6000) {
+        if (waited == guardSeconds * 100) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             return {-1, "killed: the game did not end\n" + ReadFile(errPath)};

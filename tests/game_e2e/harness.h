@@ -81,8 +81,10 @@ struct Outcome {
     int status;       // exit status as the shell sees it (255 for -1); -1 if killed
     std::string err;  // standard error
 };
-// Runs the sudoku binary headless in dir with the script lines.
-Outcome RunScript(const std::string& dir, const std::vector<std::string>& script);
+// Runs the sudoku binary headless in dir with the script lines; kills it as hung after
+// guardSeconds of wall time.
+Outcome RunScript(const std::string& dir, const std::vector<std::string>& script,
+                  int guardSeconds = 60);
 
 // Script lines that lead from the start screen into the game with pair (level, number).
 std::vector<std::string> ToGame(int level, int number);

@@ -86,7 +86,9 @@ struct Totals {
 // Empty when the game kept every rule, else the first rule it broke.
 std::string Play(const std::string& dir, const monkey::Script& script, Totals& totals) {
     for (const std::string& shot : script.snapshots) std::filesystem::remove(dir + "/" + shot);
-    const Outcome out = RunScript(dir, script.lines);
+    // A long script reaching the game screen takes some 10 s of CPU under the sanitizers,
+    // and a long soak runs at low priority on a busy machine: a generous hang guard.
+    const Outcome out = RunScript(dir, script.lines, 600);
     if (out.status == -1) return "crashed or hung: " + out.err;
     if (!out.err.empty())
         return "wrote to standard error (status " + std::to_string(out.status) + "): " + out.err;
