@@ -3,15 +3,25 @@
 // the window), and turns mouse, key and close events into input. The only file that
 // includes SDL. Depends on backend.h, page.h and input.h.
 //
-// Sections: the backend object (the program's side), the window thread (open, loop,
-// present, events).
+// Sections: the X connection's end, the backend object (the program's side), the window
+// thread (open, loop, present, events).
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if BGI_X11 && defined(SDL_VIDEO_DRIVER_X11)
+#define BGI_WATCH_X 1
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <string>
 #include <thread>
@@ -23,6 +33,92 @@
 namespace bgi {
 
 namespace {
+
+// ---- The X connection's end ------------------------------------------------------------
+// Left to Xlib, a broken connection or a protocol error ends the program with exit() on
+// the thread that met it, the window thread: the program's destructors would then run
+// under the program's feet, and the context's would join the window thread from itself
+// ("Resource deadlock avoided", an abort). The window thread installs these handlers
+// instead, which end the program at once as a close does, or say the display was lost.
+#if BGI_WATCH_X
+
+std::atomic<unsigned long> g_x_window{0};  // ours, once created
+
+// Whether an X server still answers at DISPLAY: a connection lost while one does was cut
+// from outside (xkill, xdotool windowkill), which is the window closed. A connect alone
+// proves nothing (a socket inherited by a child of the server still takes it), so the
+// probe opens an X connection and waits for the server's first bytes.
+bool x_server_answers() {
+    const char* display = std::getenv("DISPLAY");
+    const char* colon = display ? std::strrchr(display, ':') : nullptr;
+    if (!colon) return false;
+    if (colon != display && std::strncmp(display, "unix:", 5) != 0)
+        return true;  // a server over the network: no telling, so taken as a close
+    const std::string path =
+        "/tmp/.X11-unix/X" + std::string(colon + 1, std::strcspn(colon + 1, "."));
+    sockaddr_un address{};
+    if (path.size() + 1 >= sizeof address.sun_path) return false;
+    // Connection setup: little-endian, protocol 11.0, no authorization.
+    const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (std::size_t abstract : {1, 0}) {  // Linux's abstract name first, as Xlib tries them
+        address = sockaddr_un{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + abstract, path.data(), path.size());
+        const auto size =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + abstract + path.size());
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        pollfd reply{fd, POLLIN, 0};
+        unsigned char status = 0;
+        const bool answers = connect(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                             write(fd, setup, sizeof setup) == sizeof setup &&
+                             poll(&reply, 1, 1000) == 1 && read(fd, &status, 1) == 1;
+        ::close(fd);
+        if (answers) return true;
+    }
+    return false;
+}
+
+int on_x_connection_lost(Display*) {
+    if (x_server_answers()) end_program(0);
+    std::fprintf(stderr, "bgi: the display %s was lost (its X server went away)\n",
+                 std::getenv("DISPLAY"));
+    end_program(1);
+}
+
+// Requests that name our window fail once another client has destroyed it (xdotool
+// windowclose); its DestroyNotify, which ends the program, is on its way. Any other error
+// is reported and survived.
+int on_x_error(Display* display, XErrorEvent* e) {
+    if (e->resourceid == g_x_window) return 0;
+    char text[160];
+    XGetErrorText(display, e->error_code, text, sizeof text);
+    std::fprintf(stderr, "bgi: X error ignored: %s (request %d)\n", text, e->request_code);
+    return 0;
+}
+
+void watch_x(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    g_x_window = info.info.x11.window;
+    XSetIOErrorHandler(on_x_connection_lost);
+    XSetErrorHandler(on_x_error);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool destroyed_from_outside(const SDL_Event& e) {
+    const XEvent& x = e.syswm.msg->msg.x11.event;
+    return e.syswm.msg->subsystem == SDL_SYSWM_X11 && x.type == DestroyNotify &&
+           x.xdestroywindow.window == g_x_window;
+}
+
+#else
+void watch_x(SDL_Window*) {}
+bool destroyed_from_outside(const SDL_Event&) { return false; }
+#endif
+
+// ---- The backend object ----------------------------------------------------------------
 
 class SdlBackend : public Backend {
 public:
@@ -127,6 +223,7 @@ private:
             opened.set_value(SDL_GetError());
             return;
         }
+        watch_x(sdl.window);
         opened.set_value("");
         loop(sdl);
     }
@@ -189,6 +286,10 @@ private:
         switch (e.type) {
             case SDL_QUIT:
                 if (close_ends_program_) end_program(0);
+                return false;
+            case SDL_SYSWMEVENT:
+                // A window that is gone cannot be kept open: a close, whatever closeflag says.
+                if (destroyed_from_outside(e)) end_program(0);
                 return false;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE && close_ends_program_) end_program(0);

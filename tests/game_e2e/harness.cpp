@@ -45,6 +45,12 @@ bool Image::Load(const std::string& path, std::string* error) {
     return true;
 }
 
+void Image::Assign(int width, int height, std::vector<unsigned char> rgb) {
+    width_ = width;
+    height_ = height;
+    rgb_ = std::move(rgb);
+}
+
 Rgb Image::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, nullptr};
     const unsigned char* p = &rgb_[(static_cast<size_t>(y) * width_ + x) * 3];

@@ -33,6 +33,8 @@ class Image {
 public:
     // Reads an RGB(A) PNG; on failure returns false with *error saying why.
     bool Load(const std::string& path, std::string* error);
+    // Takes width x height pixels as R, G, B bytes, row by row (a window read back).
+    void Assign(int width, int height, std::vector<unsigned char> rgb);
     int width() const { return width_; }
     int height() const { return height_; }
     Rgb At(int x, int y) const;  // black outside the image
