@@ -3,8 +3,11 @@
 // Depends on backend.h, page.h, script_reader.h and writepagepng.
 //
 // Sections: the script (loading it), the backend (time, waits, delivery).
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -30,9 +33,15 @@ struct Script {
 }
 
 Script load_script(const std::string& path, int width, int height) {
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "bgi: cannot read the input script %s (BGI_SCRIPT)\n", path.c_str());
+    // A directory opens as a stream that reads as empty: refused by name, like a file that
+    // cannot be opened.
+    std::error_code ignored;
+    const bool directory = std::filesystem::is_directory(path, ignored);
+    std::ifstream in;
+    if (!directory) in.open(path);
+    if (directory || !in) {
+        std::fprintf(stderr, "bgi: cannot read the input script %s (BGI_SCRIPT): %s\n",
+                     path.c_str(), directory ? "it is a directory" : std::strerror(errno));
         end_program(2);
     }
     Script s{path, {}};

@@ -211,8 +211,8 @@ private:
         }
         Sdl sdl;
         const Window& w = window_;
-        sdl.window =
-            SDL_CreateWindow(w.title.c_str(), left, top, w.width, w.height, SDL_WINDOW_RESIZABLE);
+        sdl.window = SDL_CreateWindow(w.title.c_str(), left, top, w.width, w.height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
         if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
         if (sdl.window && !sdl.renderer)
             sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
@@ -223,6 +223,14 @@ private:
             opened.set_value(SDL_GetError());
             return;
         }
+        // Smaller than a quarter of its size the picture is no use; the letterbox keeps
+        // the aspect within any size above that. Set once the renderer is made, which may
+        // have made the window anew.
+        SDL_SetWindowMinimumSize(sdl.window, std::max(1, w.width / 4), std::max(1, w.height / 4));
+        // Shown only now: making a renderer can replace the window by a new one, and
+        // whatever reached the first (a close request, a click) would be lost with it.
+        SDL_ShowWindow(sdl.window);
+
         watch_x(sdl.window);
         opened.set_value("");
         loop(sdl);
@@ -275,6 +283,10 @@ private:
         SDL_GetRendererOutputSize(sdl.renderer, &ow, &oh);
         Rect r = letterbox(ow, oh, w.width, w.height);
         SDL_Rect dst{r.x, r.y, r.w, r.h};
+        // Whole-number scales keep every pixel a crisp block; others are smoothed, since
+        // nearest sampling would make some pixel rows and columns wider than the rest.
+        const bool whole = r.w % w.width == 0 && r.h % w.height == 0;
+        SDL_SetTextureScaleMode(sdl.texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
         SDL_RenderClear(sdl.renderer);
         SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &dst);

@@ -3,8 +3,11 @@
 // received, its exit status and, for snapshots, the pixels of the PNG files written.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -153,10 +156,24 @@ TEST_F(Script, BadLineStopsTheProgramBeforeItRuns) {
     }
 }
 
+// A missing file, a directory, and (unless root, who reads anything) a file that may not be
+// read: status 2 before any input, one line naming the path.
 TEST_F(Script, UnreadableScriptIsNamed) {
-    Outcome r = run_env("BGI_HEADLESS=1 BGI_SCRIPT=" + dir + "/missing.txt", "click");
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find(dir + "/missing.txt"), std::string::npos) << r.err;
+    std::vector<std::string> paths = {dir + "/missing.txt", dir};
+    if (geteuid() != 0) {
+        const std::string locked = dir + "/locked.txt";
+        std::ofstream(locked) << "click 1 1\n";
+        chmod(locked.c_str(), 0);
+        paths.push_back(locked);
+    }
+    for (const std::string& path : paths) {
+        Outcome r = run_env("BGI_HEADLESS=1 BGI_SCRIPT=" + path, "click");
+        EXPECT_EQ(r.status, 2) << path;
+        EXPECT_EQ(r.out, "") << path;
+        EXPECT_NE(r.err.find("bgi: cannot read the input script " + path), std::string::npos)
+            << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 }
 
 TEST_F(Script, UnwritableSnapshotNamesFileAndLine) {

@@ -179,6 +179,13 @@ TEST_F(RealWindow, ResizedWindowMapsClicksBack) {
     }
 }
 
+// A window manager keeps the window from shrinking below a quarter of its size: the
+// window asks for it in its size hints.
+TEST_F(RealWindow, AsksForAMinimumSize) {
+    EXPECT_NE(shell("xprop -id " + id_ + " WM_NORMAL_HINTS").find("minimum size: 50 by 37"),
+              std::string::npos);
+}
+
 // Keys typed into the focused window: printable ones as their characters, Enter,
 // Backspace, Escape and Tab as their control codes; other keys are not reported.
 TEST_F(RealWindow, KeysArriveAsTheirCodes) {

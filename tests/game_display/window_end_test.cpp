@@ -79,9 +79,9 @@ public:
         for (int y = 0; y < a.height; ++y)
             for (int x = 0; x < a.width; ++x) {
                 const unsigned long p = XGetPixel(xi, x, y);
-                rgb.insert(rgb.end(), {static_cast<unsigned char>(p >> 16),
-                                       static_cast<unsigned char>(p >> 8),
-                                       static_cast<unsigned char>(p)});
+                rgb.insert(rgb.end(),
+                           {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                            static_cast<unsigned char>(p)});
             }
         XDestroyImage(xi);
         img.Assign(a.width, a.height, std::move(rgb));
@@ -167,12 +167,22 @@ public:
 
     // As a hand clicks: the pointer rests before the press, the release follows 50 ms on.
     void Click(int x, int y) {
-        shell("xdotool mousemove --window " + std::to_string(id_) + " " + std::to_string(x) +
-              " " + std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.05 mouseup 1");
+        shell("xdotool mousemove --window " + std::to_string(id_) + " " + std::to_string(x) + " " +
+              std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.05 mouseup 1");
     }
 
-    bool WaitFor(const std::vector<Check>& checks) {
-        for (int waited = 0; waited < kPatienceMs && Running(); waited += 10) {
+    // Clicks until the window shows checks: a click that comes before the game waits for
+    // it is dropped as stale, which a busy machine makes happen now and then.
+    bool ClickUntil(int x, int y, const std::vector<Check>& checks) {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            Click(x, y);
+            if (WaitFor(checks, kPatienceMs / 4)) return true;
+        }
+        return false;
+    }
+
+    bool WaitFor(const std::vector<Check>& checks, int patience_ms = kPatienceMs) {
+        for (int waited = 0; waited < patience_ms && Running(); waited += 10) {
             Image img;
             bool all = x_.Read(id_, img);
             for (size_t i = 0; all && i < checks.size(); ++i) all = checks[i](img).empty();
@@ -221,9 +231,9 @@ private:
 // The moments a close can come at, in the order a game reaches them.
 enum class Moment { Start, Level, Number, Building, Game, Flash, Answer };
 const char* Name(Moment m) {
-    static const char* names[] = {"start screen", "level screen", "number screen",
-                                  "building the game screen", "game screen", "verify flash",
-                                  "answer"};
+    static const char* names[] = {
+        "start screen", "level screen", "number screen", "building the game screen",
+        "game screen",  "verify flash", "answer"};
     return names[static_cast<int>(m)];
 }
 
@@ -233,29 +243,26 @@ const char* Name(Moment m) {
 bool PlayTo(Game& g, Moment m) {
     if (!g.WaitFor(Shows(game_test::Screen::Start))) return false;
     if (m == Moment::Start) return true;
-    g.Click(90, 400);
-    if (!g.WaitFor(Shows(game_test::Screen::Level))) return false;
+    if (!g.ClickUntil(90, 400, Shows(game_test::Screen::Level))) return false;
     if (m == Moment::Level) return true;
-    g.Click(180, 250);
-    if (!g.WaitFor(Shows(game_test::Screen::Number))) return false;
+    if (!g.ClickUntil(180, 250, Shows(game_test::Screen::Number))) return false;
     if (m == Moment::Number) return true;
-    g.Click(40, 300);
-    if (m == Moment::Building) return true;
+    if (m == Moment::Building) {
+        g.Click(40, 300);
+        return true;
+    }
     std::vector<Check> game = Shows(game_test::Screen::Game), loaded = Loaded(0, 1);
     game.insert(game.end(), loaded.begin(), loaded.end());
-    if (!g.WaitFor(game)) return false;
+    if (!g.ClickUntil(40, 300, game)) return false;
     if (m == Moment::Game) return true;
     if (m == Moment::Answer) {
         g.Click(180, 610);
         return true;
     }
     const int d = Solution()[1][1];
-    g.Click(CellCx(1), CellCy(1));
-    if (!g.WaitFor({CellFill(1, 1, kYellow)})) return false;
-    g.Click(380, 40 * d + 20);
-    if (!g.WaitFor({Digit(1, 1, d, kBlack)})) return false;
-    g.Click(180, 400);
-    if (!g.WaitFor({ButtonFill(180, 400, kSlate)})) return false;
+    if (!g.ClickUntil(CellCx(1), CellCy(1), {CellFill(1, 1, kYellow)})) return false;
+    if (!g.ClickUntil(380, 40 * d + 20, {Digit(1, 1, d, kBlack)})) return false;
+    if (!g.ClickUntil(180, 400, {ButtonFill(180, 400, kSlate)})) return false;
     g.Click(CellCx(1), CellCy(1));
     return true;
 }
@@ -283,8 +290,8 @@ TEST_F(RealWindowEnd, EveryCloseRequestEndsTheGameWithinASecond) {
     const struct {
         Moment moment;
         int weight, max_delay;
-    } moments[] = {{Moment::Start, 6, 300},  {Moment::Level, 3, 300},     {Moment::Number, 3, 300},
-                   {Moment::Building, 4, 400}, {Moment::Game, 2, 300}, {Moment::Flash, 1, 1000},
+    } moments[] = {{Moment::Start, 6, 300},    {Moment::Level, 3, 300}, {Moment::Number, 3, 300},
+                   {Moment::Building, 4, 400}, {Moment::Game, 2, 300},  {Moment::Flash, 1, 1000},
                    {Moment::Answer, 2, 2000}};
     std::vector<int> weights;
     for (const auto& m : moments) weights.push_back(m.weight);
