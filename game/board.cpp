@@ -35,7 +35,7 @@ bool CheckingValidity(int board[][9], int i, int j) {
     return sudoku::UniqueAmongPeers(grid, i * 9 + j);
 }
 
-bool LoadPuzzle(sudoku::Level level, int number) {
+bool LoadPuzzle(sudoku::Level level, int number, const std::string& folder) {
     std::string error;
     if (level < sudoku::Easy || level > sudoku::Hard || number < 1 ||
         number > sudoku::kPuzzlesPerLevel) {
@@ -43,9 +43,9 @@ bool LoadPuzzle(sudoku::Level level, int number) {
                 std::to_string(number);
     } else {
         sudoku::Grid puzzle, solution;
-        error =
-            sudoku::ReadPuzzlePair(sudoku::PuzzleFileName(level, number, false),
-                                   sudoku::PuzzleFileName(level, number, true), puzzle, solution);
+        error = sudoku::ReadPuzzlePair(folder + sudoku::PuzzleFileName(level, number, false),
+                                       folder + sudoku::PuzzleFileName(level, number, true), puzzle,
+                                       solution);
         if (error.empty()) {
             Copyboard(board, puzzle, helpboard);
             Copysolvedboard(solvedboard, solution);

@@ -2,6 +2,8 @@
 // puzzle files are the Sudoku core's; this is the game's view of them as 9 x 9 ints.
 #pragma once
 
+#include <string>
+
 #include "sudoku/grid.h"
 
 namespace game {
@@ -20,10 +22,10 @@ void Copysolution(int board[][9], int solvedboard[][9]);
 // True when no peer of [i][j] (same column, row or box) holds the same value.
 bool CheckingValidity(int board[][9], int i, int j);
 
-// Loads the catalogue pair of level and number (1-4) from the working directory, e.g.
-// "Medium2.txt" and "Medium2solved.txt", into board, solvedboard and helpboard. On failure
-// prints one line on standard error naming the file and what is wrong, leaves the grids
-// as they were, and returns false.
-bool LoadPuzzle(sudoku::Level level, int number);
+// Loads the catalogue pair of level and number (1-4) from folder ("" for the working
+// directory, else ending in a slash), e.g. "Medium2.txt" and "Medium2solved.txt", into
+// board, solvedboard and helpboard. On failure prints one line on standard error naming
+// the file and what is wrong, leaves the grids as they were, and returns false.
+bool LoadPuzzle(sudoku::Level level, int number, const std::string& folder = "");
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // and all of them live until main returns. Creation order is drawing order.
 // Depends on the canvas and its sprites, and on the board model for the puzzle files.
 //
+// The pair is read from the working directory, or else from the installed catalogue.
 // Exit status: -1 after "Quit" or a puzzle pair that cannot be loaded; 0 after the answer
 // has been shown for 60 seconds. Closing the window ends the program with 0 at any moment.
 // The program takes no arguments but --help (-h); anything else is refused with status 2.
@@ -14,11 +15,13 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "board.h"
 #include "clicks.h"
 #include "game_screen.h"
 #include "play.h"
+#include "puzzle_folder.h"
 #include "sudoku/grid.h"
 
 namespace game {
@@ -142,8 +145,10 @@ int main(int argc, char** argv) {
     Hardness1[L].hide();
     for (int k = 0; k < 4; ++k) HideAll({&Hardness[k], &Level[k]});
 
-    // LoadPuzzle has said on standard error what is wrong.
-    if (!LoadPuzzle(kLevelButtons[L].level, number)) return -1;
+    // Both have said on standard error what is wrong.
+    std::string folder;
+    if (!FindPuzzleFolder(kLevelButtons[L].level, number, &folder)) return -1;
+    if (!LoadPuzzle(kLevelButtons[L].level, number, folder)) return -1;
 
     GameScreen game;
     PlayLoop(game);

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include <graphics.h>
+#include "graphics.h"  // quoted: found beside this header once installed
 
 // 0-15: a palette index; any other value: an RGB colour made by COLOR(r, g, b).
 typedef unsigned long Color;
