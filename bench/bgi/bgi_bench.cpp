@@ -1,4 +1,4 @@
-// bgi_bench: the costs of the bgi calls a canvas repaint leans on, each against the plain
+// bgi_bench.cpp: the costs of the bgi calls a canvas repaint leans on, each against the plain
 // memory writes of the same pixels measured in the same run:
 //   full-page getimage + putimage    vs  two memcpy of the page's bytes (out and back)
 //   fillpoly of a 40 x 40 square     vs  std::fill_n over the rows it covers

@@ -1,4 +1,4 @@
-// canvas_bench: the fixed cost of a repaint. An empty scene still copies the background
+// canvas_bench.cpp: the fixed cost of a repaint. An empty scene still copies the background
 // page into a buffer, the buffer onto the compose page, the compose page into the buffer
 // and the buffer onto the visible page: four full-page copies, whose floor is four plain
 // memcpy calls of the same bytes. The repaint allocates its buffer per call; the same

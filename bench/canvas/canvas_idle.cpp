@@ -1,4 +1,4 @@
-// canvas_idle: what waiting for a click costs. Opens the canvas (a real window unless
+// canvas_idle.cpp: what waiting for a click costs. Opens the canvas (a real window unless
 // BGI_HEADLESS is set; run it under Xvfb), waits in getClick, and after the given number of
 // seconds (default 10) prints the process's CPU time over that span as a share of one core
 // and ends. Nobody clicks: the whole span is idle waiting.

@@ -1,4 +1,4 @@
-// game_bench: what it costs to get from the click on a puzzle number to the play loop's
+// game_bench.cpp: what it costs to get from the click on a puzzle number to the play loop's
 // first wait: the number screen hidden, the pair loaded and the game screen built, several
 // hundred whole-scene repaints, unbatched. Its floor is the same number of repaints done as
 // nothing but the four full-page copies a repaint makes (background -> buffer -> compose

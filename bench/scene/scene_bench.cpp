@@ -1,4 +1,4 @@
-// scene_bench: what a repaint costs. A repaint copies the background page to the compose
+// scene_bench.cpp: what a repaint costs. A repaint copies the background page to the compose
 // page and the compose page to the visible page through one buffer: four full-page copies,
 // which plain memcpy calls of the same bytes measure as the floor. On top of that come the
 // sprites: a scene like the game screen, growing numbers of rectangles, and many texts or

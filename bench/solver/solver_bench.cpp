@@ -1,10 +1,9 @@
-// The exhaustive solver's throughput on sets of puzzles: each iteration solves every puzzle
-// of a set, proving that it has no second solution (solutions counted up to two). The sets:
-// generated puzzles of each level, the classic hardest grids and, when the folder of
-// public collections is present, its sets. Built with a reference solver (another
-// checkout's, see CMakeLists.txt), every set is timed on both; with repetitions and random
-// interleaving the two alternate through the run, and the table at the end compares the
-// medians:
+// solver_bench.cpp: the exhaustive solver's throughput on sets of puzzles: each iteration solves
+// every puzzle of a set, proving that it has no second solution (solutions counted up to two). The
+// sets: generated puzzles of each level, the classic hardest grids and, when the folder of public
+// collections is present, its sets. Built with a reference solver (another checkout's, see
+// CMakeLists.txt), every set is timed on both; with repetitions and random interleaving the two
+// alternate through the run, and the table at the end compares the medians:
 //
 //   bench_solver --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //

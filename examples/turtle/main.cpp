@@ -1,4 +1,4 @@
-// turtle: a tour of the sprite layer. A turtle with its pen down draws a square spiral
+// main.cpp: turtle: a tour of the sprite layer. A turtle with its pen down draws a square spiral
 // with forward and right; around it stand polygons, rectangles, lines, texts and two
 // composite flowers, placed, turned and scaled. Depends on the canvas and the sprites.
 //

@@ -1,6 +1,6 @@
-// Clipping and bad input: shapes far off the page or at the int extremes draw exactly the
-// part of the whole shape that falls on the page; calls without a window, on bad pages or
-// with null or negative arguments do nothing.
+// clipping_test.cpp: clipping and bad input: shapes far off the page or at the int extremes draw
+// exactly the part of the whole shape that falls on the page; calls without a window, on bad pages
+// or with null or negative arguments do nothing.
 #include <climits>
 #include <functional>
 

@@ -1,5 +1,5 @@
-// Colour values: COLOR against the palette and the tag rule, the component readers, and
-// colours read back from the page with getpixel.
+// colour_test.cpp: colour values: COLOR against the palette and the tag rule, the component
+// readers, and colours read back from the page with getpixel.
 #include "draw_fixture.h"
 
 namespace {

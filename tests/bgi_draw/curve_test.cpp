@@ -1,5 +1,5 @@
-// Arcs, ellipses and filled ellipses: extent, symmetry, connectedness, partial sweeps, and
-// the canvas's filled circle (a full arc drawn with a pen as wide as the radius).
+// curve_test.cpp: arcs, ellipses and filled ellipses: extent, symmetry, connectedness, partial
+// sweeps, and the canvas's filled circle (a full arc drawn with a pen as wide as the radius).
 #include <algorithm>
 #include <array>
 #include <climits>

@@ -1,5 +1,5 @@
-// imagesize, getimage and putimage: round trips, clipping of both, the raster ops, the
-// canvas's full-page copy between pages; and writepagepng read back through libpng.
+// image_test.cpp: imagesize, getimage and putimage: round trips, clipping of both, the raster ops,
+// the canvas's full-page copy between pages; and writepagepng read back through libpng.
 #include <png.h>
 
 #include <unistd.h>

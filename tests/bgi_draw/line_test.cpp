@@ -1,5 +1,5 @@
-// Lines and polylines: thin lines against the ideal line, thick lines' width and ends,
-// the styles' patterns, and drawpoly's open path.
+// line_test.cpp: lines and polylines: thin lines against the ideal line, thick lines' width and
+// ends, the styles' patterns, and drawpoly's open path.
 #include <climits>
 #include <cmath>
 

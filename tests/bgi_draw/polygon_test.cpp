@@ -1,5 +1,5 @@
-// drawpoly outlines and fillpoly: the canvas's rectangle with thickness 2, and fills of
-// convex, concave and self-crossing polygons against an even-odd reference.
+// polygon_test.cpp: drawpoly outlines and fillpoly: the canvas's rectangle with thickness 2, and
+// fills of convex, concave and self-crossing polygons against an even-odd reference.
 #include <climits>
 
 #include "draw_fixture.h"

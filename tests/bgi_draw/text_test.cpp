@@ -1,5 +1,5 @@
-// The baked font and outtextxy: widths, the opaque box, monochrome ink, clipping at the
-// page's edges, and bytes outside the font.
+// text_test.cpp: the baked font and outtextxy: widths, the opaque box, monochrome ink, clipping at
+// the page's edges, and bytes outside the font.
 #include <string>
 
 #include "draw_fixture.h"

@@ -1,7 +1,7 @@
-// libFuzzer target for the puzzle file reader: any bytes as a puzzle file and a solution
-// file must load or fail with a message, never crash, hang or trip a sanitizer, and a
-// load that succeeds must hold a sound pair. Input: puzzle text, then optionally a '|'
-// and the solution text (without one, the same text serves as both).
+// board_fuzz.cpp: libFuzzer target for the puzzle file reader: any bytes as a puzzle file and a
+// solution file must load or fail with a message, never crash, hang or trip a sanitizer, and a load
+// that succeeds must hold a sound pair. Input: puzzle text, then optionally a '|' and the solution
+// text (without one, the same text serves as both).
 #include <unistd.h>
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// closeCanvas closes the window and empties the registry without destroying the sprites;
-// the canvas stays initialised (no message, no exit) afterwards.
+// close_test.cpp: closeCanvas closes the window and empties the registry without destroying the
+// sprites; the canvas stays initialised (no message, no exit) afterwards.
 #include <gtest/gtest.h>
 
 #include "canvas_fixture.h"

@@ -1,5 +1,5 @@
-// Input tests: polls, stale-event dropping of nextEvent and getClick, echoKey. Events are
-// queued before the call that takes them (a headless program that truly waits is ended).
+// events_test.cpp: input tests: polls, stale-event dropping of nextEvent and getClick, echoKey.
+// Events are queued before the call that takes them (a headless program that truly waits is ended).
 #include <gtest/gtest.h>
 
 #include <cstring>

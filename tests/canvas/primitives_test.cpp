@@ -1,5 +1,5 @@
-// Drawing primitive tests: pixels read back from the window page (the primitives draw
-// there outside a repaint), the drawing colour they leave, and colour names.
+// primitives_test.cpp: drawing primitive tests: pixels read back from the window page (the
+// primitives draw there outside a repaint), the drawing colour they leave, and colour names.
 #include <gtest/gtest.h>
 
 #include <functional>

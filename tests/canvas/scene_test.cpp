@@ -1,5 +1,5 @@
-// Scene tests: registry order and removal, repaint counts and frames, the page each phase
-// draws on, imprints, the registry listing, wait, random numbers, abort.
+// scene_test.cpp: scene tests: registry order and removal, repaint counts and frames, the page each
+// phase draws on, imprints, the registry listing, wait, random numbers, abort.
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,6 +1,6 @@
-// getClick while it really waits: the headless window delivers one command of the input
-// script (script_test.input) at each wait for input. A key and a move that arrive before
-// the press are consumed; getClick keeps waiting and returns the press.
+// script_test.cpp: getClick while it really waits: the headless window delivers one command of the
+// input script (script_test.input) at each wait for input. A key and a move that arrive before the
+// press are consumed; getClick keeps waiting and returns the press.
 #include <gtest/gtest.h>
 
 #include "canvas.h"

@@ -1,5 +1,5 @@
-// The button-down flag is written by the window thread (through the release handler) and
-// by the program's thread (through polls): both sides at once must be race-free.
+// threads_test.cpp: the button-down flag is written by the window thread (through the release
+// handler) and by the program's thread (through polls): both sides at once must be race-free.
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -1,4 +1,4 @@
-// uninit_helper: uses the canvas without initCanvas, in the way named by its argument, so
+// uninit_helper.cpp: uses the canvas without initCanvas, in the way named by its argument, so
 // that a test can watch the process end. Prints "returned" if the call comes back.
 #include <cstdio>
 #include <cstring>

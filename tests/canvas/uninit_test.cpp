@@ -1,5 +1,5 @@
-// Use before initCanvas: the helper process must print the two-part message and end with
-// status 1 (after a real 5-second pause: there is no window yet, so no virtual clock),
+// uninit_test.cpp: use before initCanvas: the helper process must print the two-part message and
+// end with status 1 (after a real 5-second pause: there is no window yet, so no virtual clock),
 // whichever call got there first. The helpers run side by side to pause only once.
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-// The command lines of the game and the puzzle tool, run as processes: --help and -h print
-// the usage on standard output with status 0; a wrong option or argument prints one line
-// naming it, then the same usage, on standard error with status 2. A bare "sudoku" plays.
+// command_line_test.cpp: the command lines of the game and the puzzle tool, run as processes:
+// --help and -h print the usage on standard output with status 0; a wrong option or argument prints
+// one line naming it, then the same usage, on standard error with status 2. A bare "sudoku" plays.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 

@@ -1,5 +1,5 @@
-// Tests of Pose: the six coefficients are read back through prodPosition (the image of the
-// origin and of the two unit vectors), so every check goes through the public interface.
+// pose_test.cpp: tests of Pose: the six coefficients are read back through prodPosition (the image
+// of the origin and of the two unit vectors), so every check goes through the public interface.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,5 +1,5 @@
-// libFuzzer target for the input-script reader: any bytes as a script must parse or stop
-// at one bad line with a one-line reason, never crash, hang or trip a sanitizer. What it
+// script_fuzz.cpp: libFuzzer target for the input-script reader: any bytes as a script must parse
+// or stop at one bad line with a one-line reason, never crash, hang or trip a sanitizer. What it
 // accepts must be sound (coordinates in the drawing area, known keys, plain file names)
 // and read back the same when written out again; a rejected script must have parsed up to
 // the line it names, with the lines before it read as they read on their own.
