@@ -19,6 +19,9 @@ for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 stage() { echo "== $1 (at ${SECONDS}s)"; }
 
+stage "C++ style (scripts/format.sh --check)"
+scripts/format.sh --check
+
 stage Release
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON
 ctest --test-dir build/release --output-on-failure -j2 -LE display
