@@ -46,6 +46,7 @@ Sprite::Sprite(const Sprite& other)
 }
 
 Sprite& Sprite::operator=(const Sprite& other) {
+    if (this == &other) return *this;
     hide();
     // The registry is ordered by z-index: take this sprite out while its key changes.
     const bool registered = leaveRegistry(this);
