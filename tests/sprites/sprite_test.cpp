@@ -79,6 +79,16 @@ TEST_F(SpriteTest, AssignmentCopiesStateAndKeepsTheRegistryOrdered) {
     EXPECT_EQ(canvas::s_sprite.size(), 3u);
 }
 
+// A sprite assigned to itself stays as it was: shown, registered, in its place.
+TEST_F(SpriteTest, SelfAssignmentLeavesTheSpriteShown) {
+    OpenSprite sprite(30, 40);
+    OpenSprite& same = sprite;
+    sprite = same;
+    EXPECT_TRUE(sprite.visible);
+    EXPECT_EQ(sprite.getX(), 30);
+    EXPECT_EQ(std::count(canvas::s_sprite.begin(), canvas::s_sprite.end(), &sprite), 1);
+}
+
 struct RepaintCase {
     const char* name;
     std::function<void(OpenSprite&)> operation;
