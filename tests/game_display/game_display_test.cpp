@@ -34,15 +34,7 @@ class Game {
 public:
     Game() : dir_(MakeTempDir()) {
         WritePuzzles(dir_);
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (chdir(dir_.c_str()) != 0) _exit(127);
-            unsetenv("BGI_HEADLESS");
-            unsetenv("BGI_SCRIPT");
-            const std::string cmd = "exec '" SUDOKU_BIN "' >stdout.txt 2>stderr.txt";
-            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        pid_ = StartInWindow(dir_);
         id_ = shell("timeout 20 xdotool search --sync --onlyvisible --all --pid " +
                     std::to_string(pid_) + " --name '^Game$' | head -1");
     }

@@ -141,15 +141,7 @@ class Game {
 public:
     explicit Game(X& x) : x_(x), dir_(MakeTempDir()) {
         WritePuzzles(dir_);
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (chdir(dir_.c_str()) != 0) _exit(127);
-            unsetenv("BGI_HEADLESS");
-            unsetenv("BGI_SCRIPT");
-            const std::string cmd = "exec '" SUDOKU_BIN "' >stdout.txt 2>stderr.txt";
-            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        pid_ = StartInWindow(dir_);
         for (int waited = 0; !id_ && waited < kPatienceMs && Running(); waited += 10) {
             id_ = x_.GameWindow(pid_);
             if (!id_) Sleep(10);

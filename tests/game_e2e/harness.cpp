@@ -304,6 +304,19 @@ Outcome RunScript(const std::string& dir, const std::vector<std::string>& script
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errPath)};
 }
 
+pid_t StartInWindow(const std::string& dir) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        unsetenv("BGI_HEADLESS");
+        unsetenv("BGI_SCRIPT");
+        const std::string cmd = "exec '" SUDOKU_BIN "' >stdout.txt 2>stderr.txt";
+        execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
 std::vector<std::string> ToGame(int level, int number) {
     return {"click 90 400", "click 180 " + std::to_string(250 + 50 * level),
             "click " + std::to_string(60 * (number - 1) + 40) + " 300"};

@@ -7,6 +7,8 @@
 // was loaded.
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <functional>
 #include <string>
@@ -87,6 +89,10 @@ struct Outcome {
 // guardSeconds of wall time.
 Outcome RunScript(const std::string& dir, const std::vector<std::string>& script,
                   int guardSeconds = 60);
+
+// Starts the sudoku binary in a real window on DISPLAY, in dir, its standard output and
+// error in dir's stdout.txt and stderr.txt; returns its pid.
+pid_t StartInWindow(const std::string& dir);
 
 // Script lines that lead from the start screen into the game with pair (level, number).
 std::vector<std::string> ToGame(int level, int number);
