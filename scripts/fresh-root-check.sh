@@ -155,8 +155,18 @@ mount_in /dev/shm -t tmpfs tmpfs
 
 # in_root COMMAND: runs a shell command in the checkout inside the root, as root, with a
 # clean environment.
+# The network's trust comes with the machine, as its archive does: where this machine's
+# certificate store holds authorities of its own (an HTTPS proxy in front of the npm
+# registry, say), Node.js in the root is given them too, and nothing else of the host.
+host_cas=/etc/ssl/certs/ca-certificates.crt
+node_cas=()
+if [ -s "$host_cas" ]; then
+    cp "$host_cas" "$root/etc/host-ca-certificates.crt"
+    node_cas=(NODE_EXTRA_CA_CERTS=/etc/host-ca-certificates.crt)
+fi
+
 in_root() {
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb "${node_cas[@]}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         /bin/bash -c "cd /root/sudoku && $1"
 }
