@@ -32,6 +32,9 @@
 #pragma once
 
 #include <cstdint>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace sudoku {
 namespace {
@@ -94,6 +97,58 @@ struct State {
     uint32_t dirty;       // digits whose words changed since they were last settled
 };
 
+// Takes cells from the nine words of a band; returns the digits that had any of them.
+inline unsigned TakeCells(uint32_t (&words)[9], uint32_t cells) {
+    unsigned lost = (words[8] & cells) != 0 ? 1u << 8 : 0;
+    words[8] &= ~cells;
+#if defined(__AVX2__)
+    __m256i* low = reinterpret_cast<__m256i*>(words);
+    const __m256i v = _mm256_loadu_si256(low), taken = _mm256_set1_epi32(static_cast<int>(cells));
+    const __m256i had = _mm256_cmpeq_epi32(_mm256_and_si256(v, taken), _mm256_setzero_si256());
+    lost |= ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(had))) & 0xFF;
+    _mm256_storeu_si256(low, _mm256_andnot_si256(taken, v));
+#elif defined(__SSE2__)
+    const __m128i taken = _mm_set1_epi32(static_cast<int>(cells));
+    for (int half = 0; half < 2; ++half) {
+        __m128i* p = reinterpret_cast<__m128i*>(words + 4 * half);
+        const __m128i v = _mm_loadu_si128(p);
+        const __m128i had = _mm_cmpeq_epi32(_mm_and_si128(v, taken), _mm_setzero_si128());
+        lost |= (~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(had))) & 0xF) << 4 * half;
+        _mm_storeu_si128(p, _mm_andnot_si128(taken, v));
+    }
+#else
+    for (int d = 0; d < 8; ++d) {
+        lost |= (words[d] & cells) != 0 ? 1u << d : 0;
+        words[d] &= ~cells;
+    }
+#endif
+    return lost;
+}
+
+// The digits that can still take cell i (0-26) of a band, from its nine words: shifting
+// bit i into each word's sign bit lets one instruction collect it from several digits.
+inline unsigned DigitsAt(const uint32_t (&cells)[9], int i) {
+#if defined(__AVX2__)
+    const __m128i count = _mm_cvtsi32_si128(31 - i);
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells));
+    return static_cast<unsigned>(
+               _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_sll_epi32(low, count)))) |
+           (cells[8] >> i & 1) << 8;
+#elif defined(__SSE2__)
+    const __m128i count = _mm_cvtsi32_si128(31 - i);
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 4));
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_sll_epi32(low, count)))) |
+           static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_sll_epi32(high, count))))
+               << 4 |
+           (cells[8] >> i & 1) << 8;
+#else
+    unsigned digits = 0;
+    for (int d = 0; d < 9; ++d) digits |= (cells[d] >> i & 1) << d;
+    return digits;
+#endif
+}
+
 // kCountGuesses adds a count of the digits tried at branch points, for the benchmark.
 template <bool kCountGuesses>
 class Search {
@@ -141,11 +196,7 @@ private:
     // Marks cells solved with digit d and takes them from every other digit.
     static void TakeFromOthers(State& s, int b, uint32_t cells, int d) {
         s.solved[b] |= cells;
-        uint32_t lost = 0;  // the digits the cells lose (written so that it vectorizes)
-        for (int e = 0; e < 9; ++e) {
-            lost |= (s.cand[b][e] & cells) != 0 ? 1u << e : 0;
-            s.cand[b][e] &= ~cells;
-        }
+        const unsigned lost = TakeCells(s.cand[b], cells);
         s.cand[b][d] |= cells;
         s.dirty |= lost & ~(1u << d);
     }
@@ -244,12 +295,11 @@ private:
                 if (once != kBand) return false;
                 for (uint32_t fresh = once & ~twice & ~s.solved[b]; fresh != 0;
                      fresh &= fresh - 1) {
-                    const uint32_t bit = fresh & -fresh;
-                    int d = 0;
-                    while (d < 9 && !(s.cand[b][d] & bit)) ++d;
-                    if (d == 9) return false;  // an earlier single took its last digit
-                    s.solved[b] |= bit;
-                    ClearPeers(s, b * 27 + LowestBit(bit), d);
+                    const int i = LowestBit(fresh);
+                    const unsigned digits = DigitsAt(s.cand[b], i);
+                    if (digits == 0) return false;  // an earlier single took its last digit
+                    s.solved[b] |= 1u << i;
+                    ClearPeers(s, b * 27 + i, LowestBit(digits));
                     placed = true;
                 }
             }
@@ -269,17 +319,11 @@ private:
 
     // The candidates that a choice in cell k would take away: its digits' cells among its peers.
     int Reach(const State& s, int k) const {
-        const unsigned digits = DigitsOf(s, k / 27, 1u << (k % 27));
+        const unsigned digits = DigitsAt(s.cand[k / 27], k % 27);
         const int d1 = LowestBit(digits), d2 = LowestBit(digits & (digits - 1));
         int n = 0;
         for (int b = 0; b < 3; ++b) n += Popcount((s.cand[b][d1] | s.cand[b][d2]) & t_.peers[k][b]);
         return n;
-    }
-
-    static unsigned DigitsOf(const State& s, int b, uint32_t bit) {
-        unsigned digits = 0;
-        for (int d = 0; d < 9; ++d) digits |= static_cast<unsigned>((s.cand[b][d] & bit) != 0) << d;
-        return digits;
     }
 
     // The cell to branch on: fewest candidates, then the most open peers, then first.
@@ -301,7 +345,7 @@ private:
         for (int b = 0; b < 3; ++b) {
             for (uint32_t pool = anyPair ? pairs[b] : open[b]; pool != 0; pool &= pool - 1) {
                 const int i = LowestBit(pool);
-                const int n = anyPair ? 2 : Popcount(DigitsOf(s, b, 1u << i));
+                const int n = anyPair ? 2 : Popcount(DigitsAt(s.cand[b], i));
                 if (n > fewest) continue;
                 const int w = anyPair ? Reach(s, b * 27 + i) : OpenPeers(open, b * 27 + i);
                 if (n < fewest || w > widest) fewest = n, widest = w, best = b * 27 + i;
@@ -315,15 +359,14 @@ private:
             if (found_++ == 0 && solution_ != nullptr) {
                 for (int k = 0; k < 81; ++k) {
                     solution_[k] =
-                        static_cast<uint8_t>(LowestBit(DigitsOf(s, k / 27, 1u << (k % 27))) + 1);
+                        static_cast<uint8_t>(LowestBit(DigitsAt(s.cand[k / 27], k % 27)) + 1);
                 }
             }
             return;
         }
         const int k = Choose(s);
         if (kCountGuesses) ++guesses_;
-        for (unsigned m = DigitsOf(s, k / 27, 1u << (k % 27)); m != 0 && found_ < limit_;
-             m &= m - 1) {
+        for (unsigned m = DigitsAt(s.cand[k / 27], k % 27); m != 0 && found_ < limit_; m &= m - 1) {
             State next = s;
             if (Place(next, k, LowestBit(m)) && Propagate(next)) Branch(next);
         }
