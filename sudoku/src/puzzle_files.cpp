@@ -3,9 +3,9 @@
 // Sections: reading a stream; reading files; writing.
 #include "sudoku/puzzle_files.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 #include "sudoku/rules.h"
@@ -16,52 +16,74 @@ namespace sudoku {
 
 namespace {
 
-// A token as it stands in the file, cut short and with unprintable bytes shown as '?'.
-std::string Shown(const std::string& token) {
-    std::string shown;
-    for (char c : token.substr(0, 16))
-        shown += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
-    return token.size() > 16 ? shown + "..." : shown;
-}
+// A token read byte by byte: its first bytes for messages, and whether it spells a decimal
+// integer with an optional sign (as "%d" reads one, but the whole token) and which.
+struct Token {
+    static constexpr long long kHuge = 10'000'000'000;  // any larger magnitude reads as this
 
-// Decimal integer with an optional sign, as "%d" reads it, but the whole token must match.
-bool ParseInt(const std::string& token, int& value) {
-    size_t k = (token[0] == '+' || token[0] == '-') ? 1 : 0;
-    if (k == token.size()) return false;
-    long long v = 0;
-    for (; k < token.size(); ++k) {
-        if (!std::isdigit(static_cast<unsigned char>(token[k]))) return false;
-        v = v * 10 + (token[k] - '0');
-        if (v > static_cast<long long>(INT_MAX) + 1) return false;
+    std::string head;  // the first 17 bytes
+    size_t size = 0, digits = 0;
+    bool onlySignAndDigits = true, negative = false;
+    long long magnitude = 0;
+
+    void Add(char c) {
+        if (head.size() < 17) head += c;
+        if (size++ == 0 && (c == '+' || c == '-')) {
+            negative = c == '-';
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            ++digits;
+            magnitude = std::min(magnitude * 10 + (c - '0'), kHuge);
+        } else {
+            onlySignAndDigits = false;
+        }
     }
-    if (token[0] == '-') v = -v;
-    if (v < INT_MIN || v > INT_MAX) return false;
-    value = static_cast<int>(v);
-    return true;
+    bool IsInteger() const { return onlySignAndDigits && digits > 0; }
+    long long Value() const { return negative ? -magnitude : magnitude; }
+
+    // As it stands in the file, cut short and with unprintable bytes shown as '?'.
+    std::string Shown() const {
+        std::string shown;
+        for (char c : head.substr(0, 16))
+            shown += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+        return size > 16 ? shown + "..." : shown;
+    }
+};
+
+// Editors that save UTF-8 may begin a file with a byte-order mark; it is no part of the
+// first number. Returns the bytes of a mark begun but not completed, which start that number.
+std::string SkipByteOrderMark(FILE* in) {
+    const std::string mark = "\xEF\xBB\xBF";
+    std::string matched;
+    for (int c; matched.size() < mark.size() && (c = std::getc(in)) != EOF;) {
+        if (static_cast<char>(c) != mark[matched.size()]) {
+            std::ungetc(c, in);
+            break;
+        }
+        matched += static_cast<char>(c);
+    }
+    return matched == mark ? "" : matched;
 }
 
 // Reads the first 81 tokens, each an integer in lo..hi; "" or what is wrong and where.
 std::string ReadValues(FILE* in, Grid& grid, int lo, int hi) {
     int line = 1;
+    Token token;
+    for (char c : SkipByteOrderMark(in)) token.Add(c);
     int c = std::getc(in);
-    for (int k = 0; k < 81; ++k) {
-        for (; c != EOF && std::isspace(c); c = std::getc(in)) line += c == '\n';
-        if (c == EOF && std::ferror(in))
-            return std::string("cannot read (") + std::strerror(errno) + ")";
-        if (c == EOF) return "holds " + std::to_string(k) + " integers, 81 needed";
-        std::string token;
-        for (; c != EOF && !std::isspace(c); c = std::getc(in)) {
-            if (token.size() < 64) token += static_cast<char>(c);
-        }
+    for (int k = 0; k < 81; ++k, token = Token()) {
+        if (token.size == 0)
+            for (; c != EOF && std::isspace(c); c = std::getc(in)) line += c == '\n';
+        for (; c != EOF && !std::isspace(c); c = std::getc(in)) token.Add(static_cast<char>(c));
+        if (std::ferror(in)) return std::string("cannot read (") + std::strerror(errno) + ")";
+        if (token.size == 0) return "holds " + std::to_string(k) + " integers, 81 needed";
         const std::string place =
             "line " + std::to_string(line) + ", number " + std::to_string(k + 1);
-        int value = 0;
-        if (!ParseInt(token, value)) return place + ": \"" + Shown(token) + "\" is not an integer";
-        if (value < lo || value > hi) {
-            return place + ": " + std::to_string(value) + " is outside " + std::to_string(lo) +
-                   "-" + std::to_string(hi);
+        if (!token.IsInteger()) return place + ": \"" + token.Shown() + "\" is not an integer";
+        if (token.Value() < lo || token.Value() > hi) {
+            return place + ": " + token.Shown() + " is outside " + std::to_string(lo) + "-" +
+                   std::to_string(hi);
         }
-        grid[k] = static_cast<uint8_t>(value);
+        grid[k] = static_cast<uint8_t>(token.Value());
     }
     return "";
 }

@@ -126,6 +126,8 @@ std::string Without(bool puzzle, int k) {
     return Join(tokens);
 }
 
+const std::string kByteOrderMark = "\xEF\xBB\xBF";  // of UTF-8
+
 // Runs each test in a fresh temporary working directory, where LoadPuzzle looks for files.
 class LoadPuzzleTest : public testing::Test {
 protected:
@@ -154,6 +156,17 @@ protected:
                     return false;
         return true;
     }
+    // The globals hold the pair of Tokens(true) and Tokens(false).
+    static void ExpectTokensLoaded() {
+        for (int i = 0; i < 9; ++i) {
+            for (int j = 0; j < 9; ++j) {
+                const bool hole = (i + 2 * j) % 3 == 0;
+                EXPECT_EQ(board[i][j], hole ? 0 : Solved(i, j)) << i << "," << j;
+                EXPECT_EQ(helpboard[i][j], hole ? 0 : 1) << i << "," << j;
+                EXPECT_EQ(solvedboard[i][j], Solved(i, j)) << i << "," << j;
+            }
+        }
+    }
     std::string dir_;
     char oldDir_[4096];
 };
@@ -164,15 +177,19 @@ TEST_F(LoadPuzzleTest, OneLineAndNineLinesLoadTheSameGrid) {
         Write("Medium3solved.txt",
               Join(Tokens(false), !oneLine) + "\n\t words after 81 are not read");
         ASSERT_TRUE(LoadPuzzle(Medium, 3));
-        for (int i = 0; i < 9; ++i) {
-            for (int j = 0; j < 9; ++j) {
-                const bool hole = (i + 2 * j) % 3 == 0;
-                EXPECT_EQ(board[i][j], hole ? 0 : Solved(i, j)) << i << "," << j;
-                EXPECT_EQ(helpboard[i][j], hole ? 0 : 1) << i << "," << j;
-                EXPECT_EQ(solvedboard[i][j], Solved(i, j)) << i << "," << j;
-            }
-        }
+        ExpectTokensLoaded();
     }
+}
+
+// Editors saving UTF-8 may start a file with a byte-order mark; a number may have more
+// leading zeros than any token the reader keeps whole.
+TEST_F(LoadPuzzleTest, ByteOrderMarkAndLeadingZerosAreSkipped) {
+    std::vector<std::string> tokens = Tokens(true);
+    tokens[1] = std::string(70, '0') + tokens[1];
+    Write("Easy1.txt", kByteOrderMark + Join(tokens));
+    Write("Easy1solved.txt", kByteOrderMark + Join(Tokens(false)));
+    ASSERT_TRUE(LoadPuzzle(Easy, 1));
+    ExpectTokensLoaded();
 }
 
 TEST_F(LoadPuzzleTest, FirstNineNumbersFillCellsZeroZeroToZeroEight) {
@@ -245,8 +262,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "Easy2.txt: line 2, number 10: \"x\" is not an integer"},
         BadPair{"DigitsThenLetters", With(true, 2, "12abc"), solution,
                 "Easy2.txt: line 1, number 3: \"12abc\" is not an integer"},
-        BadPair{"Overflow", With(true, 20, "99999999999"), solution,
-                "Easy2.txt: line 3, number 21: \"99999999999\" is not an integer"},
+        BadPair{"LongDigitsThenLetter", With(true, 0, std::string(70, '0') + "x"), solution,
+                "Easy2.txt: line 1, number 1: \"0000000000000000...\" is not an integer"},
+        BadPair{"ByteOrderMarkInside", With(true, 3, kByteOrderMark + "5"), solution,
+                "Easy2.txt: line 1, number 4: \"???5\" is not an integer"},
+        BadPair{"ByteOrderMarkCutShort", kByteOrderMark.substr(0, 2) + puzzle, solution,
+                "Easy2.txt: line 1, number 1: \"??0\" is not an integer"},
+        BadPair{"TooLongForAnInt", With(true, 20, "99999999999"), solution,
+                "Easy2.txt: line 3, number 21: 99999999999 is outside 0-9"},
+        BadPair{"TooLongEvenToShow", With(true, 20, "-" + std::string(30, '9')), solution,
+                "Easy2.txt: line 3, number 21: -999999999999999... is outside 0-9"},
         BadPair{"Unprintable", With(true, 0, "\x01\x02"), solution,
                 "Easy2.txt: line 1, number 1: \"??\" is not an integer"},
         BadPair{"Twelve", With(true, 4, "12"), solution,

@@ -1,6 +1,6 @@
 // puzzle_files.h: reading and writing puzzle and solution files. A file holds white-space
-// separated decimal integers; the k-th of the first 81 goes to cell k, anything after them
-// is never read. Depends on the grid and the rules.
+// separated decimal integers, after a UTF-8 byte-order mark or none; the k-th of the first
+// 81 goes to cell k, anything after them is never read. Depends on the grid and the rules.
 #pragma once
 
 #include <cstdio>
