@@ -208,9 +208,15 @@ private:
 
     // The row-box pairing of one band of a digit; false when no permutation is left.
     bool PairRowsWithBoxes(uint32_t& cells) const {
+#if defined(__BMI2__)
+        constexpr uint32_t kSegmentStarts = 0x1249249;  // the first cell of each segment
+        const unsigned pattern =
+            _pext_u32((cells | cells >> 1 | cells >> 2) & kSegmentStarts, kSegmentStarts);
+#else
         const unsigned pattern = t_.boxesOfRow[cells & kRow] |
                                  t_.boxesOfRow[cells >> 9 & kRow] << 3 |
                                  t_.boxesOfRow[cells >> 18] << 6;
+#endif
         return (cells &= t_.pairedSegments[pattern]) != 0;
     }
 
@@ -220,7 +226,11 @@ private:
         uint32_t keep = 0;
         for (int stack = 0; stack < 9; stack += 3) {
             const uint32_t c = columns >> stack;
+#if defined(__BMI2__)
+            const uint32_t kept = t_.paired[_pext_u32(c, 7 | 7 << 9 | 7 << 18)];
+#else
             const uint32_t kept = t_.paired[(c & 7) | (c >> 6 & 0x38) | (c >> 12 & 0x1C0)];
+#endif
             if (kept == 0) return false;
             keep |= kept << stack;
         }
