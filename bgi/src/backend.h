@@ -43,6 +43,9 @@ std::unique_ptr<Backend> make_web_backend();  // the browser build's only backen
 // Ends the program at once from any thread: flushes the standard streams and exits with
 // status, running no destructors or atexit handlers that could race the program's thread.
 [[noreturn]] void end_program(int status);
+// The window was closed: ends a recording (BGI_RECORD) with "close", then the program
+// with status 0, as end_program does.
+[[noreturn]] void end_program_closed();
 
 // Where the drawing area sits in a window of outer size ow x oh: as large as fits with
 // its aspect kept, centred (letterboxed). The backends map clicks back through it.

@@ -52,9 +52,12 @@ Script load_script(const std::string& path, int width, int height) {
 }
 
 // ---- The backend -----------------------------------------------------------------------
-// Mouse and key commands are delivered one per wait for input; snapshot and close are
-// carried out at the next wait of either kind, for input or inside delay. A wait for
-// input with the script used up (or without a script) closes the window, status 0.
+// Mouse and key commands are delivered one per wait for input, with those joined to them
+// by "and"; snapshot and close are carried out at the next wait of either kind, for input
+// or inside delay. A command marked "after N" (a recording's) is carried out instead at
+// the N-th quiet point since the program last took input, where the recording took it.
+// A wait for input with the script used up (or without a script) closes the window,
+// status 0.
 // A click is a press at one wait and its release at the next, as a hand makes it: a
 // press and release queued together can fall between a poll's press and release checks,
 // and a poller that takes the release alone drops the press as stale before its next poll.
@@ -75,8 +78,9 @@ public:
     long long clock_ms() override { return clock_; }
     bool headless() const override { return true; }
 
-    // With commands left the next input comes from on_wait; without, only another thread
-    // (a test injecting) can bring some, so let the program sleep on the queues.
+    // With commands left the next input comes from on_wait or on_quiet; without, only
+    // another thread (a test injecting) can bring some, so let the program sleep on the
+    // queues.
     bool idle_blocks() override { return next_ >= script_.commands.size(); }
 
     void on_wait() override {
@@ -86,20 +90,35 @@ public:
             return;
         }
         run_waiting_commands();
-        if (next_ >= script_.commands.size()) end_program(0);
-        deliver(script_.commands[next_++]);
+        if (next_ >= script_.commands.size()) end_program_closed();
+        if (script_.commands[next_].after < 0) carry_out_next();
+    }
+
+    void on_quiet(long points) override {
+        if (next_ < script_.commands.size() && script_.commands[next_].after >= 0 &&
+            points >= script_.commands[next_].after)
+            carry_out_next();
     }
 
 private:
     void run_waiting_commands() {
-        while (next_ < script_.commands.size()) {
-            const ScriptCommand& c = script_.commands[next_];
-            if (c.kind == ScriptCommand::Close) end_program(0);
-            if (c.kind != ScriptCommand::Snapshot) return;
+        while (next_ < script_.commands.size() && script_.commands[next_].after < 0 &&
+               !script_.commands[next_].gives_input())
+            carry_out_next();
+    }
+
+    // The next command, with the input commands joined to it.
+    void carry_out_next() {
+        const ScriptCommand& c = script_.commands[next_++];
+        if (c.kind == ScriptCommand::Close) end_program_closed();
+        if (c.kind == ScriptCommand::Snapshot) {
             if (!writepagepng(0, c.file.c_str()))
                 script_error(script_.path, c.line, "cannot write the snapshot " + c.file);
-            ++next_;
+            return;
         }
+        deliver(c);
+        while (next_ < script_.commands.size() && script_.commands[next_].joined)
+            deliver(script_.commands[next_++]);
     }
 
     void deliver(const ScriptCommand& c) {
@@ -125,7 +144,7 @@ private:
                 break;
             case ScriptCommand::Snapshot:
             case ScriptCommand::Close:
-                break;  // run_waiting_commands carries these out
+                break;  // carry_out_next carries these out
         }
     }
 

@@ -80,7 +80,7 @@ bool x_server_answers() {
 }
 
 int on_x_connection_lost(Display*) {
-    if (x_server_answers()) end_program(0);
+    if (x_server_answers()) end_program_closed();
     std::fprintf(stderr, "bgi: the display %s was lost (its X server went away)\n",
                  std::getenv("DISPLAY"));
     end_program(1);
@@ -297,14 +297,15 @@ private:
     bool handle(Sdl& sdl, const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT:
-                if (close_ends_program_) end_program(0);
+                if (close_ends_program_) end_program_closed();
                 return false;
             case SDL_SYSWMEVENT:
                 // A window that is gone cannot be kept open: a close, whatever closeflag says.
-                if (destroyed_from_outside(e)) end_program(0);
+                if (destroyed_from_outside(e)) end_program_closed();
                 return false;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE && close_ends_program_) end_program(0);
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE && close_ends_program_)
+                    end_program_closed();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     outer_w_ = e.window.data1;
                     outer_h_ = e.window.data2;

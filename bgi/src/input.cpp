@@ -10,6 +10,7 @@
 
 #include "context.h"
 #include "graphics.h"
+#include "recorder.h"
 
 namespace bgi {
 
@@ -33,6 +34,7 @@ void InputQueues::reset(WaitHook* hook) {
     due_.clear();
     last_x_ = last_y_ = 0;
     empty_answers_ = idle_answers_ = 0;
+    quiet_points_ = 0;
     hook_ = hook;
 }
 
@@ -143,8 +145,7 @@ bool InputQueues::has_mouse(int kind) {
     std::unique_lock<std::mutex> lock(mutex_);
     Kind* k = kind_of(kind);
     if (!k) return false;
-    if (k->events.empty()) idle_answer(lock, [k] { return !k->events.empty(); });
-    return !k->events.empty();
+    return !k->events.empty() || idle_answer(lock, [k] { return !k->events.empty(); });
 }
 
 bool InputQueues::take_mouse(int kind, int& x, int& y) {
@@ -152,11 +153,11 @@ bool InputQueues::take_mouse(int kind, int& x, int& y) {
     x = y = -1;
     Kind* k = kind_of(kind);
     if (!k) return false;
-    if (k->events.empty()) idle_answer(lock, [k] { return !k->events.empty(); });
-    if (k->events.empty()) return false;
+    if (k->events.empty() && !idle_answer(lock, [k] { return !k->events.empty(); })) return false;
     x = k->events.front().first;
     y = k->events.front().second;
     k->events.pop_front();
+    record_mouse(kind, x, y);
     if (kind == WM_LBUTTONDOWN) queue_held();
     reset_idle_counts();
     return true;
@@ -166,6 +167,7 @@ void InputQueues::drop_mouse(int kind) {
     std::lock_guard<std::mutex> lock(mutex_);
     Kind* k = kind_of(kind);
     if (!k || k->events.empty()) return;
+    record_mouse(kind, k->events.front().first, k->events.front().second);
     k->events.pop_front();
     if (kind == WM_LBUTTONDOWN) queue_held();
     reset_idle_counts();
@@ -183,8 +185,7 @@ int InputQueues::last_y() {
 
 bool InputQueues::has_key() {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (keys_.empty()) idle_answer(lock, [this] { return !keys_.empty(); });
-    return !keys_.empty();
+    return !keys_.empty() || idle_answer(lock, [this] { return !keys_.empty(); });
 }
 
 int InputQueues::take_key() {
@@ -198,16 +199,35 @@ int InputQueues::take_key() {
         lock.unlock();
         hook->on_wait();
         lock.lock();
+        if (keys_.empty()) quiet_point(lock);
     }
     int key = keys_.front();
     keys_.pop_front();
+    record_key(key);
     reset_idle_counts();
     return key;
 }
 
 // ---- The idle answer -------------------------------------------------------------------
 
-void InputQueues::reset_idle_counts() { empty_answers_ = idle_answers_ = 0; }
+void InputQueues::reset_idle_counts() {
+    empty_answers_ = idle_answers_ = 0;
+    quiet_points_ = 0;
+}
+
+void InputQueues::quiet_point(std::unique_lock<std::mutex>& lock) {
+    const long points = ++quiet_points_;
+    record_quiet();
+    WaitHook* hook = hook_;
+    lock.unlock();
+    hook->on_quiet(points);
+    lock.lock();
+}
+
+void InputQueues::delay_point() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (hook_) quiet_point(lock);
+}
 
 // The first empty answer after a take does not sleep: a poll that has just taken a click
 // finds the key queue empty and should return the click at once. Later ones sleep until
@@ -215,21 +235,26 @@ void InputQueues::reset_idle_counts() { empty_answers_ = idle_answers_ = 0; }
 // almost nothing. Every empty answer counts towards a wait; a take resets the count.
 
 template <class Ready>
-void InputQueues::idle_answer(std::unique_lock<std::mutex>& lock, Ready ready) {
-    if (!hook_) return;
+bool InputQueues::idle_answer(std::unique_lock<std::mutex>& lock, Ready ready) {
+    if (!hook_) return false;
     if (empty_answers_ > 0 && hook_->idle_blocks()) {
         const unsigned long seen = pushes_;
         const auto sleep = idle_answers_ < kLongIdleAnswers ? kIdleSleep : kLongIdleSleep;
         arrived_.wait_for(lock, sleep, [&] { return pushes_ != seen; });
-        if (ready()) return;
+        if (ready()) return true;
     }
     if (idle_answers_ < kLongIdleAnswers) ++idle_answers_;
-    if (++empty_answers_ < kWaitAnswers) return;
-    empty_answers_ = 0;
-    WaitHook* hook = hook_;
-    lock.unlock();
-    hook->on_wait();
-    lock.lock();
+    if (++empty_answers_ >= kWaitAnswers) {
+        empty_answers_ = 0;
+        WaitHook* hook = hook_;
+        lock.unlock();
+        hook->on_wait();
+        lock.lock();
+        if (ready()) return true;
+    }
+    // Empty it stays: what arrives at the quiet point is for the next answer.
+    quiet_point(lock);
+    return false;
 }
 
 }  // namespace bgi

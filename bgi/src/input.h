@@ -24,6 +24,12 @@ public:
     // The program waits for input (see "The wait rule" in graphics.h). Called without
     // the lock; may push input or end the program.
     virtual void on_wait() = 0;
+    // A quiet point: an answer found its queue empty (its answer stays so), getch found no
+    // key, or a delay begins; points is their number since the program last took input.
+    // Called without the lock; may push input (seen from the next answer on) or end the
+    // program. A recording counts these points, and its replay delivers at them; the
+    // window does nothing there.
+    virtual void on_quiet(long /*points*/) {}
 };
 
 // Mouse kinds 512, 513, 514 each have a queue (switched off until setmousequeuestatus),
@@ -62,7 +68,8 @@ public:
     int last_x();
     int last_y();
     bool has_key();
-    int take_key();  // waits for a key; 0 when none can come (no window)
+    int take_key();      // waits for a key; 0 when none can come (no window)
+    void delay_point();  // a delay begins: a quiet point
 
 private:
     struct Kind {
@@ -74,9 +81,12 @@ private:
     template <class Queue, class Event>
     static void append(Queue& q, Event e);
     // An answer found the asked queue empty: maybe sleep until something arrives, count
-    // it, and tell the hook when the count makes a wait. Returns with the lock held.
+    // it, and tell the hook when the count makes a wait. Returns the answer (true when
+    // the queue is no longer empty), with the lock held.
     template <class Ready>
-    void idle_answer(std::unique_lock<std::mutex>& lock, Ready ready);
+    bool idle_answer(std::unique_lock<std::mutex>& lock, Ready ready);
+    // Counts a quiet point and tells the recording and the hook. Returns with the lock held.
+    void quiet_point(std::unique_lock<std::mutex>& lock);
     void reset_idle_counts();  // something was taken: the program is not idle
     void queue_held();         // with the lock held
     void run_due_handlers();   // without it
@@ -90,6 +100,7 @@ private:
     unsigned long pushes_ = 0;  // bumped by every push, so a sleeper sees any arrival
     int empty_answers_ = 0;     // towards the next wait
     int idle_answers_ = 0;      // since the last take, up to kLongIdleAnswers
+    long quiet_points_ = 0;     // since the last take
     WaitHook* hook_ = nullptr;
     struct Held {
         bool on = false;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "context.h"
+#include "recorder.h"
 
 namespace bgi {
 
@@ -36,6 +37,11 @@ void end_program(int status) {
     std::fflush(stdout);
     std::fflush(stderr);
     _exit(status);
+}
+
+void end_program_closed() {
+    record_close();
+    end_program(0);
 }
 
 Rect letterbox(int ow, int oh, int width, int height) {
@@ -78,6 +84,7 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     if (bgi::current || width < 1 || height < 1 || width > bgi::kMaxSide || height > bgi::kMaxSide)
         return -1;
     bgi::current = std::make_unique<bgi::Context>(width, height, title);
+    bgi::start_recording(width, height);
     bgi::Context& c = *bgi::current;
 #ifdef __EMSCRIPTEN__
     c.backend = bgi::make_web_backend();
@@ -103,9 +110,10 @@ int getwindowheight() {
 
 void delay(int ms) {
     ms = std::max(ms, 0);
-    if (bgi::Backend* backend = bgi::backend())
+    if (bgi::Backend* backend = bgi::backend()) {
+        bgi::current->input.delay_point();
         backend->sleep(ms);
-    else
+    } else
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

@@ -67,7 +67,7 @@ TEST(ScriptReader, StopsAtTheFirstBadLine) {
         {"press 99999999999999999999 2\n", 1, "coordinates must be integers"},
         {"key Ctrl\n", 1,
          "unknown key \"Ctrl\" (one character, or Enter, Backspace, Escape, "
-         "Space, Tab)"},
+         "Space, Tab, Hash)"},
         {"click 1 1\npress 12\0"
          "7 3\n"s,
          2, "coordinates must be integers"},
