@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 
 #include "page.h"
 
@@ -21,6 +22,13 @@ inline void fill_span(Page& p, long long y, long long x0, long long x1, Pixel c)
     std::fill_n(p.row(static_cast<int>(y)) + x0, x1 - x0 + 1, c);
 }
 
+// Fills the first N pixels of each of rows rows from corner, stride pixels apart.
+template <std::size_t N>
+void fill_columns(Pixel* corner, std::size_t rows, std::size_t stride, Pixel c) {
+    for (std::size_t y = 0; y < rows; ++y)
+        for (std::size_t k = 0; k < N; ++k) corner[y * stride + k] = c;
+}
+
 // Fills columns x0..x1 of rows y0..y1 (all included) with c, clipped to the page: the
 // rows of fill_span, clipped once for the whole block.
 inline void fill_rect(Page& p, long long x0, long long y0, long long x1, long long y1, Pixel c) {
@@ -33,11 +41,10 @@ inline void fill_rect(Page& p, long long x0, long long y0, long long x1, long lo
     const std::size_t rows = static_cast<std::size_t>(y1 - y0 + 1);
     const std::size_t stride = static_cast<std::size_t>(p.width);
     Pixel* const corner = p.row(static_cast<int>(y0)) + x0;
-    if (n <= 4) {  // narrow, as the sides of a frame: down each column, one store a pixel
-        for (Pixel* column = corner; column != corner + n; ++column)
-            for (std::size_t y = 0; y < rows; ++y) column[y * stride] = c;
-        return;
-    }
+    // Narrow, as the sides of a frame: each row's few stores unrolled.
+    static constexpr void (*kNarrow[])(Pixel*, std::size_t, std::size_t, Pixel) = {
+        nullptr, fill_columns<1>, fill_columns<2>, fill_columns<3>, fill_columns<4>};
+    if (n < std::size(kNarrow)) return kNarrow[n](corner, rows, stride, c);
     for (std::size_t y = 0; y < rows; ++y) std::fill_n(corner + y * stride, n, c);
 }
 
