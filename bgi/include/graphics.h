@@ -167,7 +167,8 @@ void delay(int ms);  // sleeps; headless: advances the virtual clock and returns
 // advances a virtual clock. BGI_SCRIPT=<file> names an input script, one command a line:
 //   click X Y | press X Y | release X Y | move X Y    left press and release, press,
 //                                                      release, move at drawing-area X, Y
-//   key C         C: one printable character, or Enter, Backspace, Escape, Space, Tab
+//   key C         C: one printable character, or Enter, Backspace, Escape, Space, Tab,
+//                 Hash (#, which otherwise starts a comment)
 //   snapshot F    writes page 0 to the PNG file F (no spaces in F)
 //   close         closes the window: status 0, as a real close
 // "#" starts a comment; blank lines are skipped. Mouse and key commands are delivered one
@@ -178,6 +179,17 @@ void delay(int ms);  // sleeps; headless: advances the virtual clock and returns
 // a script, closes the window with status 0. The whole script is checked in initwindow: a bad line
 // ends the program with status 2 and a message naming the file and line, as does a snapshot that
 // cannot be written.
+//
+// Recording: BGI_RECORD=<file> (in the window or headless) writes, as the program runs, every
+// input it takes (by getmouseclick, clearmouseclick or getch) as such a script, so that the
+// replay gives the program the same answers in the same order. A quiet point is an answer of
+// ismouseclick, getmouseclick or kbhit that found its queue empty, a check of getch that found
+// no key, or a delay. Each recorded command starts with "after N": it is carried out at the
+// N-th quiet point since the program last took input (not at a wait), its events seen from
+// the next answer on; events taken with no quiet point between them are one group, the
+// first "after N", the others "and" (delivered with it). A close request ends the file with
+// "after N close"; the file is written line by line, whole even when the program crashes. A
+// file that cannot be written ends the program at initwindow with one line, status 2.
 bool bgi_headless();       // true when running without a window (BGI_HEADLESS=1)
 long long bgi_clock_ms();  // ms since initwindow; the virtual clock when headless
 // Queue input as the window thread does (handlers included); from any thread.

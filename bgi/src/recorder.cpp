@@ -25,7 +25,7 @@ namespace {
 struct Recording {
     std::mutex mutex;
     int fd = -1;
-    long quiet = 0;          // quiet points since the last take
+    long quiet = 0;         // quiet points since the last take
     bool took_any = false;  // a take so far: one with no quiet point since joins it
     bool started = false;
 

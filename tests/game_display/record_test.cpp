@@ -33,8 +33,8 @@ std::string Compare(const Image& a, const Image& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             if (!(a.At(x, y) == b.At(x, y)) && differ++ == 0)
-                first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
-                        Describe(a.At(x, y)) + " and " + Describe(b.At(x, y));
+                first = "first at (" + std::to_string(x) + ", " + std::to_string(y) +
+                        "): " + Describe(a.At(x, y)) + " and " + Describe(b.At(x, y));
     return differ ? std::to_string(differ) + " pixels differ, " + first : "";
 }
 

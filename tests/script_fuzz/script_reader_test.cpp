@@ -50,8 +50,33 @@ TEST(ScriptReader, ReadsEveryKindWithItsLine) {
     EXPECT_EQ(r.commands[6].file, "out.png");
 }
 
+// A recording's prefixes: when a command is due, and which commands go with the one before.
+TEST(ScriptReader, ReadsARecordingsPrefixes) {
+    const Read r = ReadText(
+        "after 0 press 1 2\nand release 1 2\nand key Hash\nafter 2000000000 move 3 4\n"
+        "after 7 snapshot s.png\nclose\n");
+    ASSERT_TRUE(r.ok) << r.error.what;
+    ASSERT_EQ(r.commands.size(), 6u);
+    const struct {
+        ScriptCommand::Kind kind;
+        long after;
+        bool joined;
+    } want[] = {{ScriptCommand::Press, 0, false},    {ScriptCommand::Release, -1, true},
+                {ScriptCommand::Key, -1, true},      {ScriptCommand::Move, 2000000000, false},
+                {ScriptCommand::Snapshot, 7, false}, {ScriptCommand::Close, -1, false}};
+    for (size_t k = 0; k < r.commands.size(); ++k) {
+        EXPECT_EQ(r.commands[k].kind, want[k].kind) << k;
+        EXPECT_EQ(r.commands[k].after, want[k].after) << k;
+        EXPECT_EQ(r.commands[k].joined, want[k].joined) << k;
+    }
+    EXPECT_EQ(r.commands[2].key, '#');
+    EXPECT_EQ(r.commands[4].file, "s.png");
+}
+
 TEST(ScriptReader, StopsAtTheFirstBadLine) {
     using namespace std::string_literals;
+    const char* kAndAlone = "\"and\" joins a mouse or key command to one on the line before";
+    const char* kBadAfter = "\"after\" takes a count from 0 to 2000000000 and a command";
     const struct {
         std::string text;
         int line;
@@ -72,6 +97,16 @@ TEST(ScriptReader, StopsAtTheFirstBadLine) {
          "7 3\n"s,
          2, "coordinates must be integers"},
         {"snapshot a.png\0.txt\n"s, 1, "the file name holds a NUL byte"},
+        {"and press 1 1\n", 1, kAndAlone},
+        {"snapshot a.png\nand key a\n", 2, kAndAlone},
+        {"press 1 1\nand close\n", 2, kAndAlone},
+        {"key a\nand\n", 2, "\"and\" needs a command"},
+        {"after -1 close\n", 1, kBadAfter},
+        {"after +1 close\n", 1, kBadAfter},
+        {"after 2000000001 close\n", 1, kBadAfter},
+        {"after 1x close\n", 1, kBadAfter},
+        {"after 5\n", 1, kBadAfter},
+        {"after 1 and press 1 1\n", 1, "unknown command \"and\""},
     };
     for (const auto& c : cases) {
         const Read r = ReadText(c.text);
