@@ -21,8 +21,9 @@
 //  - Naked singles come from OR/AND accumulation over the nine digits of a band (cells
 //    seen once and not twice); a cell seen by no digit is a contradiction. A naked single
 //    is the cell's last digit, so placing it only clears its peers from that digit.
-// Naked singles, the cheapest test, go first; then the digits whose words changed (marked
-// dirty) are settled in turn, and so on until nothing changes.
+// The digits whose words changed (marked dirty) are settled in turn, then one pass over
+// the bands places the naked singles, and so on until nothing changes: settling first
+// leaves more singles for each pass to find, so fewer passes are made.
 // Only then does the search branch, on a cell with the fewest candidates (of those, the one
 // that sees the most open cells, whose choice reaches furthest), trying each digit on a
 // copy of the state, 124 bytes. It stops as soon as it has found `limit` solutions.
@@ -295,7 +296,9 @@ private:
 
     bool Propagate(State& s) const {
         for (;;) {
-            bool placed = false;
+            while (s.dirty != 0) {
+                if (!Settle(s, LowestBit(s.dirty))) return false;
+            }
             for (int b = 0; b < 3; ++b) {
                 uint32_t once = 0, twice = 0;
                 for (const uint32_t cells : s.cand[b]) {
@@ -310,14 +313,9 @@ private:
                     if (digits == 0) return false;  // an earlier single took its last digit
                     s.solved[b] |= 1u << i;
                     ClearPeers(s, b * 27 + i, LowestBit(digits));
-                    placed = true;
                 }
             }
-            if (placed) continue;
             if (s.dirty == 0) return true;
-            while (s.dirty != 0) {
-                if (!Settle(s, LowestBit(s.dirty))) return false;
-            }
         }
     }
 
