@@ -1,8 +1,9 @@
 // record_test.cpp: a session played in the real window while BGI_RECORD records it, then
 // replayed headless from the recording: the replay's last page must equal, pixel for
-// pixel, the window as the player left it. The game is played with xdotool, a click
-// included that lands while the game flashes a cell and is dropped as stale, which only a
-// replay that keeps the recorded waits drops as well. Skips when DISPLAY is unset.
+// pixel, the window as the player left it, and the replay must take each input where the
+// window session took it (its own recording is the same). The game is played with
+// xdotool, a click included that lands while the game flashes a cell and is dropped as
+// stale. Skips when DISPLAY is unset.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -61,8 +62,15 @@ TEST(Recording, RealSessionReplaysHeadlessToTheSamePixels) {
     g.Click(380, 40 * d + 20);
     ASSERT_EQ(g.WaitFor({Digit(1, 1, d, kBlack)}), "");
 
+    // A hint into [2][2].
+    g.Click(180, 440);
+    ASSERT_EQ(g.WaitFor({ButtonFill(180, 440, kSlate)}), "");
+    g.Click(CellCx(2), CellCy(2));
+    ASSERT_EQ(g.WaitFor({Digit(2, 2, Solution()[2][2], kBlack), ButtonOutline(180, 440, kBlack)}),
+              "");
+
     // VERIFY [1][1], and at once a click on [0][0] while the second-long flash lasts: the
-    // game drops it as stale, so [0][0] is not selected afterwards.
+    // game drops it as stale, so [0][0] is not selected when the session ends.
     g.Click(180, 400);
     ASSERT_EQ(g.WaitFor({ButtonFill(180, 400, kSlate)}), "");
     g.Click(CellCx(1), CellCy(1));
@@ -70,13 +78,6 @@ TEST(Recording, RealSessionReplaysHeadlessToTheSamePixels) {
     ASSERT_EQ(g.WaitFor({CellFill(1, 1, kWhite), ButtonOutline(180, 400, kBlack)}), "");
     Sleep(300);
     ASSERT_EQ(g.WaitFor({CellFill(0, 0, kWhite)}), "") << "the click in the flash was taken";
-
-    // A hint into [2][2], then the game waits for the next click.
-    g.Click(180, 440);
-    ASSERT_EQ(g.WaitFor({ButtonFill(180, 440, kSlate)}), "");
-    g.Click(CellCx(2), CellCy(2));
-    ASSERT_EQ(g.WaitFor({Digit(2, 2, Solution()[2][2], kBlack), ButtonOutline(180, 440, kBlack)}),
-              "");
     Sleep(1000);
     Image real;
     std::string error;
@@ -92,8 +93,18 @@ TEST(Recording, RealSessionReplaysHeadlessToTheSamePixels) {
     ASSERT_EQ(lines.back().substr(lines.back().size() - close.size()), close);
     lines.back().replace(lines.back().size() - close.size(), close.size(), " snapshot replay.png");
     lines.push_back("close");
+    // Recorded itself, the replay must take the same input at the same places; the last
+    // line differs, as the replay's close comes where its script runs out.
+    const std::string rerecord = recordDir + "/replayed.txt";
+    setenv("BGI_RECORD", rerecord.c_str(), 1);
     const Outcome replay = RunScript(g.dir(), lines);
+    unsetenv("BGI_RECORD");
     ASSERT_EQ(replay.status, 0) << replay.err;
+    std::vector<std::string> taken = ReadLines(record), retaken = ReadLines(rerecord);
+    ASSERT_FALSE(retaken.empty());
+    taken.pop_back();
+    retaken.pop_back();
+    EXPECT_EQ(retaken, taken);
     ASSERT_EQ(replay.err, "");
     Image replayed;
     ASSERT_TRUE(replayed.Load(g.dir() + "/replay.png", &error)) << error;
