@@ -21,7 +21,8 @@
 //  - Naked singles come from OR/AND accumulation over the nine digits of a band (cells
 //    seen once and not twice); a cell seen by no digit is a contradiction. A naked single
 //    is the cell's last digit, so placing it only clears its peers from that digit.
-// The digits whose words changed (marked dirty) are settled in turn, then one pass over
+// The digits whose words changed (marked dirty) are settled in turn, cycling upward from
+// the last one settled (a digit dirtied again waits for the others), then one pass over
 // the bands places the naked singles, and so on until nothing changes: settling first
 // leaves more singles for each pass to find, so fewer passes are made.
 // Only then does the search branch, on a cell with the fewest candidates (of those, the one
@@ -29,7 +30,9 @@
 // copy of the state, 124 bytes. It stops as soon as it has found `limit` solutions.
 //
 // Sections: tables; state; the search: setup, the placements, the pairings, Settle,
-// Propagate, Choose and Branch.
+// Propagate, Choose and Branch. Where the outcome of a test is hard to predict, as for
+// most tests per band or per cell here, the code does the work unconditionally instead:
+// a mispredicted branch costs more than the few instructions it would save.
 #pragma once
 
 #include <cstdint>
@@ -207,8 +210,8 @@ private:
         s.dirty |= 1u << d;
     }
 
-    // The row-box pairing of one band of a digit; false when no permutation is left.
-    bool PairRowsWithBoxes(uint32_t& cells) const {
+    // The row-box pairing of one band of a digit; empty when no permutation is left.
+    uint32_t PairRowsWithBoxes(uint32_t cells) const {
 #if defined(__BMI2__)
         constexpr uint32_t kSegmentStarts = 0x1249249;  // the first cell of each segment
         const unsigned pattern =
@@ -218,13 +221,14 @@ private:
                                  t_.boxesOfRow[cells >> 9 & kRow] << 3 |
                                  t_.boxesOfRow[cells >> 18] << 6;
 #endif
-        return (cells &= t_.pairedSegments[pattern]) != 0;
+        return cells & t_.pairedSegments[pattern];
     }
 
     // The column-band pairing of the three stacks of a digit, on its columns per band (band b
     // at bit 9b); false when a stack has no permutation left.
     bool PairColumnsWithBands(uint32_t& columns) const {
         uint32_t keep = 0;
+        bool empty = false;  // tested once: a branch per stack would be hard to predict
         for (int stack = 0; stack < 9; stack += 3) {
             const uint32_t c = columns >> stack;
 #if defined(__BMI2__)
@@ -232,11 +236,11 @@ private:
 #else
             const uint32_t kept = t_.paired[(c & 7) | (c >> 6 & 0x38) | (c >> 12 & 0x1C0)];
 #endif
-            if (kept == 0) return false;
+            empty |= kept == 0;
             keep |= kept << stack;
         }
         columns &= keep;
-        return true;
+        return !empty;
     }
 
     static uint32_t Columns(const uint32_t (&cells)[3]) {
@@ -256,16 +260,17 @@ private:
         return cells & ~((crowded >> 8) * kRow);
     }
 
-    // Brings the words of a digit to a fixed point of both pairings. A pairing applied twice
-    // to the same pattern changes nothing, so only words changed since are paired again.
+    // Brings the words of a digit to a fixed point of both pairings. Pairing a word again
+    // that has not changed leaves it as it is, and costs less than a hard-to-predict test.
     bool Pair(uint32_t (&cells)[3]) const {
-        uint32_t paired[3] = {~0u, ~0u, ~0u}, pairedColumns = ~0u;
+        uint32_t pairedColumns = ~0u;
         for (;;) {
-            for (int b = 0; b < 3; ++b) {
-                if (cells[b] == paired[b]) continue;
-                if (!PairRowsWithBoxes(cells[b])) return false;
-                paired[b] = cells[b];
+            bool empty = false;
+            for (uint32_t& band : cells) {
+                band = PairRowsWithBoxes(band);
+                empty |= band == 0;
             }
+            if (empty) return false;
             uint32_t columns = Columns(cells);
             if (columns == pairedColumns) return true;
             if (!PairColumnsWithBands(columns)) return false;
@@ -286,18 +291,25 @@ private:
         uint32_t cells[3] = {s.cand[0][d], s.cand[1][d], s.cand[2][d]};
         if (!Pair(cells)) return false;
         s.dirty &= ~(1u << d);
+        uint32_t fresh[3], anyFresh = 0;
         for (int b = 0; b < 3; ++b) {
             s.cand[b][d] = cells[b];
-            const uint32_t fresh = RowSingles(cells[b]) & ~s.solved[b];
-            if (fresh != 0) TakeFromOthers(s, b, fresh, d);
+            fresh[b] = RowSingles(cells[b]) & ~s.solved[b];
+            anyFresh |= fresh[b];
+        }
+        // One test for the three bands: taking no cells changes nothing.
+        if (anyFresh != 0) {
+            for (int b = 0; b < 3; ++b) TakeFromOthers(s, b, fresh[b], d);
         }
         return true;
     }
 
     bool Propagate(State& s) const {
         for (;;) {
-            while (s.dirty != 0) {
-                if (!Settle(s, LowestBit(s.dirty))) return false;
+            for (int d = 0; s.dirty != 0;) {
+                const uint32_t later = s.dirty >> d << d;
+                d = LowestBit(later != 0 ? later : s.dirty);
+                if (!Settle(s, d)) return false;
             }
             for (int b = 0; b < 3; ++b) {
                 uint32_t once = 0, twice = 0;
@@ -320,21 +332,23 @@ private:
     }
 
     // The open cells that cell k sees.
-    int OpenPeers(const uint32_t (&open)[3], int k) const {
+    unsigned OpenPeers(const uint32_t (&open)[3], int k) const {
         return Popcount(open[0] & t_.peers[k][0]) + Popcount(open[1] & t_.peers[k][1]) +
                Popcount(open[2] & t_.peers[k][2]);
     }
 
     // The candidates that a choice in cell k would take away: its digits' cells among its peers.
-    int Reach(const State& s, int k) const {
+    unsigned Reach(const State& s, int k) const {
         const unsigned digits = DigitsAt(s.cand[k / 27], k % 27);
         const int d1 = LowestBit(digits), d2 = LowestBit(digits & (digits - 1));
-        int n = 0;
+        unsigned n = 0;
         for (int b = 0; b < 3; ++b) n += Popcount((s.cand[b][d1] | s.cand[b][d2]) & t_.peers[k][b]);
         return n;
     }
 
-    // The cell to branch on: fewest candidates, then the most open peers, then first.
+    // The cell to branch on: fewest candidates, then the most open peers (the widest reach
+    // among bi-value cells), then first. Each cell gets a key that orders it so, and the
+    // largest key wins without a hard-to-predict branch per cell.
     int Choose(const State& s) const {
         uint32_t open[3], pairs[3];
         bool anyPair = false;
@@ -349,17 +363,19 @@ private:
             pairs[b] = twice & ~thrice & open[b];
             anyPair |= pairs[b] != 0;
         }
-        int best = -1, fewest = 10, widest = -1;
+        unsigned best = 0;  // bits 14 up: 16 - candidates; 7-13: peers; 0-6: 127 - cell
         for (int b = 0; b < 3; ++b) {
             for (uint32_t pool = anyPair ? pairs[b] : open[b]; pool != 0; pool &= pool - 1) {
-                const int i = LowestBit(pool);
-                const int n = anyPair ? 2 : Popcount(DigitsAt(s.cand[b], i));
-                if (n > fewest) continue;
-                const int w = anyPair ? Reach(s, b * 27 + i) : OpenPeers(open, b * 27 + i);
-                if (n < fewest || w > widest) fewest = n, widest = w, best = b * 27 + i;
+                const int k = b * 27 + LowestBit(pool);
+                const unsigned key =
+                    (anyPair ? 14u << 14 | Reach(s, k) << 7
+                             : (16u - Popcount(DigitsAt(s.cand[b], k % 27))) << 14 |
+                                   OpenPeers(open, k) << 7) |
+                    (127u - k);
+                best = key > best ? key : best;
             }
         }
-        return best;
+        return 127 - static_cast<int>(best & 127);
     }
 
     void Branch(const State& s) {
