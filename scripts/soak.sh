@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # soak.sh GAMES [FIRST_SEED]: the random-input soak (tests/soak) for GAMES games, on the
 # AddressSanitizer + UndefinedBehaviorSanitizer build in build/asan (configured as
-# scripts/test.sh does; only the programs it needs are built), at low priority. Prints
-# progress, the seed of every failure and the totals; "scripts/soak.sh 1 SEED" replays a
-# game. FIRST_SEED defaults to the clock, so that each long soak plays new games.
+# scripts/test.sh does; only the programs it needs are built), at low priority, one game
+# per core at a time. Prints progress, the seed of every failure and the totals;
+# "scripts/soak.sh 1 SEED" replays a game. FIRST_SEED defaults to the clock, so that each
+# long soak plays new games.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-}
@@ -13,4 +14,4 @@ dir=build/asan
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=address,undefined >/dev/null
 nice cmake --build "$dir" -j"$(nproc)" --target sudoku_monkey >/dev/null
 exec nice "$dir/tests/soak/sudoku_monkey" --games "$games" --seed "$seed" \
-  --progress $((games >= 20 ? games / 20 : 1))
+  --progress $((games >= 20 ? games / 20 : 1)) --jobs "$(nproc)"

@@ -269,8 +269,7 @@ std::string ReadFile(const std::string& path) {
 
 }  // namespace
 
-Outcome RunScript(const std::string& dir, const std::vector<std::string>& script,
-                  int guardSeconds) {
+pid_t StartScript(const std::string& dir, const std::vector<std::string>& script) {
     const std::string scriptPath = dir + "/script.txt";
     {
         std::ofstream out(scriptPath);
@@ -290,18 +289,29 @@ Outcome RunScript(const std::string& dir, const std::vector<std::string>& script
         execl(SUDOKU_BIN, SUDOKU_BIN, static_cast<char*>(nullptr));
         _exit(127);
     }
+    return pid;
+}
+
+Outcome ScriptOutcome(const std::string& dir, int waitStatus) {
+    return {WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1, ReadFile(dir + "/stderr.txt")};
+}
+
+Outcome KillHung(const std::string& dir, pid_t pid) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return {-1, "killed: the game did not end\n" + ReadFile(dir + "/stderr.txt")};
+}
+
+Outcome RunScript(const std::string& dir, const std::vector<std::string>& script,
+                  int guardSeconds) {
+    const pid_t pid = StartScript(dir, script);
     // A hang guard only: headless runs end in well under a second.
     int status = 0;
     for (int waited = 0;; ++waited) {
-        if (waitpid(pid, &status, WNOHANG) == pid) break;
-        if (waited == guardSeconds * 100) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return {-1, "killed: the game did not end\n" + ReadFile(errPath)};
-        }
+        if (waitpid(pid, &status, WNOHANG) == pid) return ScriptOutcome(dir, status);
+        if (waited == guardSeconds * 100) return KillHung(dir, pid);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errPath)};
 }
 
 pid_t StartInWindow(const std::string& dir) {

@@ -89,6 +89,11 @@ struct Outcome {
 // guardSeconds of wall time.
 Outcome RunScript(const std::string& dir, const std::vector<std::string>& script,
                   int guardSeconds = 60);
+// The same in parts, for games run side by side: the start, returning the pid; the outcome
+// from the status waitpid gave; or the kill of a game that runs too long.
+pid_t StartScript(const std::string& dir, const std::vector<std::string>& script);
+Outcome ScriptOutcome(const std::string& dir, int waitStatus);
+Outcome KillHung(const std::string& dir, pid_t pid);
 
 // Starts the sudoku binary in a real window on DISPLAY, in dir, its standard output and
 // error in dir's stdout.txt and stderr.txt; returns its pid.

@@ -5,9 +5,13 @@
 // of the four screens, never an earlier one than the snapshot before; on the game screen
 // the givens keep their colour and digit.
 //
-// sudoku_monkey [--games N] [--seed FIRST] [--progress EVERY]: game k plays seed FIRST + k.
-// A failure prints its seed and keeps its script; the status is 1 if any game failed.
-// Stopped by Ctrl-C or SIGTERM, it ends after the game under way with the totals so far.
+// sudoku_monkey [--games N] [--seed FIRST] [--progress EVERY] [--jobs J]: game k plays seed
+// FIRST + k, J games at a time. A failure prints its seed and keeps its script; the status
+// is 1 if any game failed. Stopped by Ctrl-C or SIGTERM, it ends after the games under way
+// with the totals so far.
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -16,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "harness.h"
@@ -83,12 +88,10 @@ struct Totals {
     int reached[4] = {};  // games whose last snapshot showed each screen
 };
 
-// Empty when the game kept every rule, else the first rule it broke.
-std::string Play(const std::string& dir, const monkey::Script& script, Totals& totals) {
-    for (const std::string& shot : script.snapshots) std::filesystem::remove(dir + "/" + shot);
-    // A long script reaching the game screen takes some 10 s of CPU under the sanitizers,
-    // and a long soak runs at low priority on a busy machine: a generous hang guard.
-    const Outcome out = RunScript(dir, script.lines, 600);
+// Empty when the game that played script in dir and ended so kept every rule, else the
+// first rule it broke.
+std::string Judge(const std::string& dir, const monkey::Script& script, const Outcome& out,
+                  Totals& totals) {
     if (out.status == -1) return "crashed or hung: " + out.err;
     if (!out.err.empty())
         return "wrote to standard error (status " + std::to_string(out.status) + "): " + out.err;
@@ -133,7 +136,7 @@ std::string Play(const std::string& dir, const monkey::Script& script, Totals& t
     return "";
 }
 
-// Set by Ctrl-C or a kill: the soak stops after the game under way and still reports.
+// Set by Ctrl-C or a kill: the soak starts no more games and still reports.
 volatile std::sig_atomic_t g_stop = 0;
 void Stop(int) { g_stop = 1; }
 
@@ -143,51 +146,103 @@ uint64_t ArgValue(int argc, char** argv, const char* name, uint64_t fallback) {
     return fallback;
 }
 
+// One game at a time runs in each lane's own folder.
+struct Lane {
+    std::string dir;
+    pid_t pid = 0;  // 0 while idle
+    uint64_t seed = 0;
+    monkey::Script script;
+    std::chrono::steady_clock::time_point started;
+};
+
+void Start(Lane& lane, uint64_t seed) {
+    lane.seed = seed;
+    lane.script = monkey::MakeScript(seed);
+    for (const std::string& shot : lane.script.snapshots)
+        std::filesystem::remove(lane.dir + "/" + shot);
+    lane.started = std::chrono::steady_clock::now();
+    lane.pid = StartScript(lane.dir, lane.script.lines);
+}
+
+long long SecondsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - t)
+        .count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const uint64_t games = ArgValue(argc, argv, "--games", 300);
     const uint64_t first = ArgValue(argc, argv, "--seed", 1);
     const uint64_t every = ArgValue(argc, argv, "--progress", 0);
-    const std::string dir = MakeTempDir();
-    WritePuzzles(dir);
+    std::vector<Lane> lanes(std::max<uint64_t>(1, ArgValue(argc, argv, "--jobs", 1)));
+    for (Lane& lane : lanes) {
+        lane.dir = MakeTempDir();
+        WritePuzzles(lane.dir);
+    }
+    // Large shadow regions are cleared with memset, not by mapping them afresh: every
+    // repaint allocates a page-sized buffer, and faulting its shadow back in cost a tenth
+    // of a game. Only how the shadow is zeroed changes; every check stays.
+    setenv("ASAN_OPTIONS", "clear_shadow_mmap_threshold=1099511627776", 0);
 
     Totals totals;
+    uint64_t startedGames = 0;
     const auto start = std::chrono::steady_clock::now();
     std::signal(SIGINT, Stop);
     std::signal(SIGTERM, Stop);
-    for (uint64_t k = 0; k < games && !g_stop; ++k) {
-        const uint64_t seed = first + k;
-        const monkey::Script script = monkey::MakeScript(seed);
-        const std::string wrong = Play(dir, script, totals);
-        if (g_stop && !wrong.empty()) break;  // a Ctrl-C reaches the game too: not its fault
-        ++totals.games;
-        if (!wrong.empty()) {
-            ++totals.failures;
-            const std::string kept = dir + "/failed-" + std::to_string(seed) + ".txt";
-            std::filesystem::copy_file(dir + "/script.txt", kept,
-                                       std::filesystem::copy_options::overwrite_existing);
-            std::printf(
-                "FAIL seed %llu: %s\n  script kept in %s; replay: %s --games 1 --seed %llu\n",
-                static_cast<unsigned long long>(seed), wrong.c_str(), kept.c_str(), argv[0],
-                static_cast<unsigned long long>(seed));
+    for (;;) {
+        int running = 0;
+        for (Lane& lane : lanes) {
+            if (lane.pid == 0 && startedGames < games && !g_stop)
+                Start(lane, first + startedGames++);
+            running += lane.pid != 0;
         }
-        if (every && (k + 1) % every == 0)
-            std::printf("games %llu/%llu, failures %d, %lld s\n",
-                        static_cast<unsigned long long>(k + 1),
-                        static_cast<unsigned long long>(games), totals.failures,
-                        static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(
-                                                   std::chrono::steady_clock::now() - start)
-                                                   .count()));
-        std::fflush(stdout);
+        if (running == 0) break;
+        int status = 0;
+        const pid_t ended = waitpid(-1, &status, WNOHANG);
+        for (Lane& lane : lanes) {
+            if (lane.pid == 0) continue;
+            // A long script reaching the game screen takes seconds of CPU under the
+            // sanitizers, and a long soak runs at low priority on a busy machine: a
+            // generous hang guard.
+            Outcome out;
+            if (lane.pid == ended)
+                out = ScriptOutcome(lane.dir, status);
+            else if (SecondsSince(lane.started) >= 600)
+                out = KillHung(lane.dir, lane.pid);
+            else
+                continue;
+            lane.pid = 0;
+            const std::string wrong = Judge(lane.dir, lane.script, out, totals);
+            if (g_stop && !wrong.empty()) continue;  // a Ctrl-C reaches the game too
+            ++totals.games;
+            if (!wrong.empty()) {
+                ++totals.failures;
+                const std::string kept = lane.dir + "/failed-" + std::to_string(lane.seed) + ".txt";
+                std::filesystem::copy_file(lane.dir + "/script.txt", kept,
+                                           std::filesystem::copy_options::overwrite_existing);
+                std::printf(
+                    "FAIL seed %llu: %s\n  script kept in %s; replay: %s --games 1 --seed "
+                    "%llu\n",
+                    static_cast<unsigned long long>(lane.seed), wrong.c_str(), kept.c_str(),
+                    argv[0], static_cast<unsigned long long>(lane.seed));
+            }
+            if (every && totals.games % every == 0)
+                std::printf("games %d/%llu, failures %d, %lld s\n", totals.games,
+                            static_cast<unsigned long long>(games), totals.failures,
+                            SecondsSince(start));
+            std::fflush(stdout);
+        }
+        if (ended <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::printf(
         "%d games (seeds %llu to %llu), %d failures; %d quit; last snapshot on the start screen "
         "%d, level %d, number %d, game %d; %d snapshots checked\n",
         totals.games, static_cast<unsigned long long>(first),
-        static_cast<unsigned long long>(first + totals.games - 1), totals.failures, totals.quits,
+        static_cast<unsigned long long>(first + startedGames - 1), totals.failures, totals.quits,
         totals.reached[0], totals.reached[1], totals.reached[2], totals.reached[3],
         totals.snapshots);
-    if (totals.failures == 0) std::filesystem::remove_all(dir);
+    if (totals.failures == 0)
+        for (const Lane& lane : lanes) std::filesystem::remove_all(lane.dir);
     return totals.failures == 0 ? 0 : 1;
 }
