@@ -77,26 +77,49 @@ struct CountingHook : bgi::WaitHook {
     void on_wait() override { ++waits; }
 };
 
+// A thread whose body loops until told to stop: leaving the scope stops and joins it, so
+// a failed check on the program's side ends the test instead of aborting it.
+class StoppableThread {
+public:
+    template <class Body>
+    explicit StoppableThread(Body body) : thread_([this, body] { body(stop_); }) {}
+    ~StoppableThread() {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
 TEST_F(TwoThreads, QuickClicksFromTheWindowThreadAllReachGetClick) {
     CountingHook counting;
     bgi::input().reset(&counting);
     for (int kind : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}) setmousequeuestatus(kind);
     const int n = 200;
     std::atomic<int> got{0};
-    std::thread window_thread([&] {
-        for (int i = 0; i < n; ++i) {
+    StoppableThread window_thread([&](const std::atomic<bool>& stop) {
+        for (int i = 0; i < n && !stop; ++i) {
             const int waits = counting.waits;
-            while (counting.waits == waits) std::this_thread::yield();
+            while (counting.waits == waits && !stop) std::this_thread::yield();
             bgi::input().push_mouse(WM_LBUTTONDOWN, i, i + 1);
             bgi::input().push_release_held(i, i + 1);
-            // As the window thread's loop does, until the program has the click. A lost
-            // click would leave the program waiting for ever: after a long while a marker
-            // click (y -1) ends its wait and fails the test.
-            const auto since = std::chrono::steady_clock::now();
-            for (bool marked = false; got <= i; std::this_thread::yield()) {
-                bgi::input().release_held_for(std::chrono::milliseconds(50));
-                if (!marked &&
-                    std::chrono::steady_clock::now() - since > std::chrono::seconds(20)) {
+            // As the window thread's loop does, until the program has the click; but the
+            // release is held for as long as that takes. The window's limit on the hold is
+            // a clock, which a slow machine beats (it has a test of its own): this test is
+            // about the guard. The program takes a queued press at its next poll, so it
+            // finishes at most the wait under way without taking it. A second wait means
+            // the click is lost: a marker click (y -1) ends the program's wait and fails
+            // the test.
+            // The waits are read before got, so that waits the program makes after taking
+            // the click are never counted against it.
+            const int pushed_at = counting.waits;
+            for (bool marked = false; !stop; std::this_thread::yield()) {
+                bgi::input().release_held_for(std::chrono::hours(24));
+                const int waits_now = counting.waits;
+                if (got > i) break;
+                if (!marked && waits_now >= pushed_at + 2) {
                     bgi::input().push_mouse(WM_LBUTTONDOWN, 0, -1);
                     marked = true;
                 }
@@ -104,11 +127,9 @@ TEST_F(TwoThreads, QuickClicksFromTheWindowThreadAllReachGetClick) {
         }
     });
     for (int i = 0; i < n; ++i) {
-        int code = canvas_pattern::get_click();
-        ASSERT_EQ(code, (i << 16) + i + 1) << "click " << i;
+        ASSERT_EQ(canvas_pattern::get_click(), (i << 16) + i + 1) << "click " << i;
         ++got;
     }
-    window_thread.join();
 }
 
 // A program blocked in getch, or polling empty queues, sees what another thread brings.
