@@ -3,7 +3,14 @@
 
 #include <cmath>
 
-#include "graphics.h"  // quoted: found beside this header once installed
+#include "bgi_colors.h"  // the platform's colour names and COLOR(r, g, b); quoted: found
+                         // beside this header once installed
+
+namespace canvas {
+// Angles are radians wherever the canvas takes them (Pose, Sprite::rotate); turtle turns are
+// degrees.
+constexpr double kPi = 3.141592653589793;
+}  // namespace canvas
 
 // 0-15: a palette index; any other value: an RGB colour made by COLOR(r, g, b).
 typedef unsigned long Color;

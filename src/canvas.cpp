@@ -16,6 +16,7 @@
 #include <iostream>
 #include <vector>
 
+#include "graphics.h"
 #include "sprite.h"
 
 // ---- 1. State --------------------------------------------------------------------------

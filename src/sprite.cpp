@@ -17,7 +17,7 @@ float Sprite::max_z_index = 0;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using canvas::kPi;
 
 void repaintIf(bool repaintP) {
     if (repaintP) canvas::repaint();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "graphics.h"
 #include "ratio_reporter.h"
 
 namespace {

@@ -5,6 +5,7 @@
 //        consumer --png FILE draws, writes the window to FILE and exits
 #include <spritecanvas/canvas.h>
 #include <spritecanvas/composite.h>
+#include <spritecanvas/graphics.h>
 #include <spritecanvas/line.h>
 #include <spritecanvas/polygon.h>
 #include <spritecanvas/rectangle.h>

@@ -12,6 +12,7 @@
 
 #include "canvas.h"
 #include "composite.h"
+#include "graphics.h"
 #include "line.h"
 #include "polygon.h"
 #include "rectangle.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using canvas::kPi;
 constexpr int kWidth = 520;
 constexpr int kHeight = 360;
 

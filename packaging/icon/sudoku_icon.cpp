@@ -5,6 +5,7 @@
 // Usage: BGI_HEADLESS=1 sudoku_icon SIZE FILE.png
 #include <spritecanvas/canvas.h>
 #include <spritecanvas/composite.h>
+#include <spritecanvas/graphics.h>
 #include <spritecanvas/rectangle.h>
 
 #include <algorithm>

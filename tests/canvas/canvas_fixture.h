@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "graphics.h"
 #include "sprite.h"
 
 // A sprite that counts its paints, appends itself to a shared log, can run a probe while

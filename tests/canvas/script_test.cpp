@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas.h"
+#include "graphics.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "canvas.h"
+#include "graphics.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const double kPi = 3.141592653589793;
+using canvas::kPi;
 
 // a11, a12, a13, a21, a22, a23
 using Coeffs = std::array<double, 6>;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "graphics.h"
 #include "sprite.h"
 
 constexpr int kWidth = 200;

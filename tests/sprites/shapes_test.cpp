@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using canvas::kPi;
 
 void polygon(std::initializer_list<XPoint> corners, Color c = BLACK, bool filled = false) {
     std::vector<XPoint> points(corners);

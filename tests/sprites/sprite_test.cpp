@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using canvas::kPi;
 
 using SpriteTest = SceneTest;
 
