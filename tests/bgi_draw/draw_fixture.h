@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "bgi_testing.h"
 #include "graphics.h"
-#include "page.h"
 
 using Points = std::set<std::pair<int, int>>;
 

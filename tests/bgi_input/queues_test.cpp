@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "bgi_testing.h"
 #include "graphics.h"
-#include "input.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "bgi_testing.h"
 #include "canvas_pattern.h"
-#include "input.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "bgi_testing.h"
 #include "canvas_pattern.h"
-#include "input.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // points map back to drawing-area pixels (no display needed).
 #include <gtest/gtest.h>
 
-#include "backend.h"
+#include "bgi_testing.h"
 
 namespace {
 

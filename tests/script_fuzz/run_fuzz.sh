@@ -7,7 +7,8 @@ src=$1 work=$2 seconds=$3
 source "$src/tests/support/libfuzzer.sh"
 here=$src/tests/script_fuzz
 mkdir -p "$work"
-fuzz_build "$work/script_fuzz" -I"$src/bgi/src" "$here/script_fuzz.cpp" "$src/bgi/src/script_reader.cpp"
+fuzz_build "$work/script_fuzz" -I"$src/bgi/testing" -I"$src/bgi/include" \
+  "$here/script_fuzz.cpp" "$src/bgi/src/script_reader.cpp"
 corpus=$work/corpus
 rm -rf "$corpus" && mkdir -p "$corpus" && cp "$here"/corpus/* "$corpus"
 cd "$work"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "script_reader.h"
+#include "bgi_testing.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "script_reader.h"
+#include "bgi_testing.h"
 
 namespace {
 
