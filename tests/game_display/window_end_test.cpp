@@ -5,7 +5,8 @@
 // clicks with xdotool. Skips when DISPLAY is unset.
 //
 // BGI_CLOSE_REQUESTS=N sets the number of random close requests (200 by default),
-// BGI_CLOSE_SEED=S replays a run; a failure names the seed, the moment and the delay.
+// BGI_CLOSE_SEED=S replays a run. Every run prints how many requests were honoured within
+// the second, slow or lost; a failure names the seed, the moment and the delay.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -38,8 +39,18 @@ namespace {
 
 constexpr int kPatienceMs = 20000;  // for anything to show, so a broken build fails
 constexpr int kCloseMs = 1000;      // a close must end the game within this
+constexpr int kSlowMs = 10000;      // how much longer a close may take to be slow, not lost
+constexpr int kMaxMisses = 5;       // closes slow or lost before a run stops sending more
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// The machine's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them.
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
 
 // A connection of the test's own to the X server.
 class X {
@@ -184,9 +195,8 @@ public:
         return false;
     }
 
-    // Milliseconds until the game ends, at most patience_ms (then -1).
-    int MsToEnd(int patience_ms) {
-        const auto start = Clock::now();
+    // Milliseconds from start until the game ends, at most patience_ms (then -1).
+    int MsToEnd(int patience_ms, Clock::time_point start = Clock::now()) {
         while (Running()) {
             const auto ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
@@ -271,6 +281,9 @@ protected:
 // Every close request ends the game with status 0 within a second, at whatever moment it
 // comes. Moments are drawn at random, the cheap ones more often; the delay after reaching
 // a moment is random too (within the build, the 1-second flash, the first 2 s of the answer).
+// A game still running a second after its request gets no second request but ten seconds
+// more: ending in them, the request was slow (the load average then tells whether the
+// machine was to blame); not ending, it was lost. Either fails; after a few the run stops.
 TEST_F(RealWindowEnd, EveryCloseRequestEndsTheGameWithinASecond) {
     const char* n_env = std::getenv("BGI_CLOSE_REQUESTS");
     const char* seed_env = std::getenv("BGI_CLOSE_SEED");
@@ -290,29 +303,60 @@ TEST_F(RealWindowEnd, EveryCloseRequestEndsTheGameWithinASecond) {
     std::discrete_distribution<int> pick(weights.begin(), weights.end());
     std::map<Moment, int> tried;
     std::string failures;
-    int slowest = 0;
+    int sent = 0, honoured = 0, slow = 0, lost = 0, slowest_honoured = 0, slowest = 0;
     for (int i = 0; i < n; ++i) {
         const auto& m = moments[pick(rng)];
         const int delay = std::uniform_int_distribution<int>(0, m.max_delay)(rng);
+        const std::string what = "request " + std::to_string(i) + " at the " + Name(m.moment) +
+                                 " + " + std::to_string(delay) + " ms: ";
         Game g(x_);
-        ASSERT_NE(g.id(), 0u) << "the window did not appear\n" << g.ErrorOutput();
-        ASSERT_TRUE(PlayTo(g, m.moment)) << "did not reach the " << Name(m.moment);
+        if (g.id() == 0) {
+            failures += "the window did not appear\n" + g.ErrorOutput();
+            break;
+        }
+        if (!PlayTo(g, m.moment)) {
+            failures += std::string("did not reach the ") + Name(m.moment) + "\n";
+            break;
+        }
         Sleep(delay);
+        const auto request = Clock::now();
         x_.RequestClose(g.id());
-        const int ms = g.MsToEnd(kCloseMs);
+        ++sent;
         ++tried[m.moment];
-        slowest = std::max(slowest, ms);
-        if (ms < 0 || g.status() != 0 || !g.ErrorOutput().empty())
-            failures += "request " + std::to_string(i) + " at the " + Name(m.moment) + " + " +
-                        std::to_string(delay) + " ms: " +
-                        (ms < 0 ? "still running after 1 s"
-                                : "status " + std::to_string(g.status()) + " " + g.ErrorOutput()) +
-                        "\n";
+        int ms = g.MsToEnd(kCloseMs, request);
+        if (ms >= 0) {
+            ++honoured;
+            slowest_honoured = std::max(slowest_honoured, ms);
+        } else {
+            const std::string load = LoadAverage();
+            ms = g.MsToEnd(kCloseMs + kSlowMs, request);
+            if (ms >= 0) {
+                ++slow;
+                slowest = std::max(slowest, ms);
+                failures += what + "slow: ended after " + std::to_string(ms) +
+                            " ms (load average " + load + ")\n";
+            } else {
+                ++lost;
+                failures += what + "lost: still running " +
+                            std::to_string((kCloseMs + kSlowMs) / 1000) +
+                            " s after it (load average at 1 s " + load + ")\n";
+            }
+        }
+        if (ms >= 0 && (g.status() != 0 || !g.ErrorOutput().empty()))
+            failures +=
+                what + "status " + std::to_string(g.status()) + " " + g.ErrorOutput() + "\n";
+        if (slow + lost >= kMaxMisses) {
+            failures += "stopped after " + std::to_string(sent) + " requests\n";
+            break;
+        }
     }
     std::string tally;
     for (const auto& [moment, count] : tried)
         tally += std::string(Name(moment)) + " " + std::to_string(count) + ", ";
-    std::printf("%d close requests (seed %u): %sslowest %d ms\n", n, seed, tally.c_str(), slowest);
+    std::printf(
+        "%d close requests (seed %u): %shonoured within %d ms %d (slowest %d ms), slow %d "
+        "(slowest %d ms), lost %d\n",
+        sent, seed, tally.c_str(), kCloseMs, honoured, slowest_honoured, slow, slowest, lost);
     EXPECT_EQ(failures, "") << "seed " << seed;
 }
 
