@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "shell.h"
 
@@ -117,21 +118,30 @@ protected:
     std::string colour_at(int x, int y, const std::string& want) {
         std::string got;
         for (int waited = 0; waited < kPatienceMs; waited += 50) {
-            got = shell("import -window " + id_ + " -crop 1x1+" + std::to_string(x) + "+" +
-                        std::to_string(y) +
-                        " -depth 8 txt:- | sed -n 2p | "
-                        "sed -E 's/^[^(]*\\(([0-9]+),([0-9]+),([0-9]+).*/\\1,\\2,\\3/'");
+            const std::vector<std::string> shown = colours_in(x, y, 1, 1);
+            got = shown.empty() ? "" : shown[0];
             if (got == want) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return got;
+    }
+    // The screen's colours in the window's rectangle at (x, y), w x h, row by row.
+    std::vector<std::string> colours_in(int x, int y, int w, int h) {
+        std::istringstream lines(
+            shell("import -window " + id_ + " -crop " + std::to_string(w) + "x" +
+                  std::to_string(h) + "+" + std::to_string(x) + "+" + std::to_string(y) +
+                  " -depth 8 txt:- | sed -n '2,$p' | "
+                  "sed -E 's/^[^(]*\\(([0-9]+),([0-9]+),([0-9]+).*/\\1,\\2,\\3/'"));
+        std::vector<std::string> colours;
+        for (std::string line; std::getline(lines, line);) colours.push_back(line);
+        return colours;
     }
 
     std::string title_, id_;
     std::unique_ptr<Probe> probe_;
 };
 
-const std::string kBlue = "0,128,255", kBlack = "0,0,0";
+const std::string kBlue = "0,128,255", kBlack = "0,0,0", kWhite = "255,255,255";
 
 TEST_F(RealWindow, ShowsPageZeroAndQueuesTheClickedPixel) {
     EXPECT_EQ(colour_at(10, 10, kBlue), kBlue);
@@ -176,6 +186,47 @@ TEST_F(RealWindow, ResizedWindowMapsClicksBack) {
         click(c.x, c.y);
         EXPECT_EQ(probe_->line(), "press " + std::to_string(c.px) + " " + std::to_string(c.py) +
                                       " " + std::to_string(c.w) + " " + std::to_string(c.h));
+    }
+}
+
+// The probe's page: blue with a white block at (120, 0)-(179, 59).
+std::string PageColour(int x, int y) { return x >= 120 && x < 180 && y < 60 ? kWhite : kBlue; }
+
+// At twice the size every page pixel is a crisp 2 x 2 block: the screen holds exactly the
+// page's colours, and the block's edges fall between the same pixels as on the page.
+TEST_F(RealWindow, WholeScaleIsCrisp) {
+    resize(400, 300);
+    ASSERT_EQ(colour_at(300, 60, kWhite), kWhite) << "the picture was not scaled";
+    const int left = 230, top = 100, w = 140, h = 30;  // across both sides and the bottom
+    const std::vector<std::string> shown = colours_in(left, top, w, h);
+    ASSERT_EQ(shown.size(), static_cast<size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            ASSERT_EQ(shown[y * w + x], PageColour((left + x) / 2, (top + y) / 2))
+                << "window pixel " << left + x << ", " << top + y;
+}
+
+// At one and a half times the size the picture is smoothed: colours between blue and white
+// show along the block's sides, while the block's middle and the blue around it stay pure.
+TEST_F(RealWindow, FractionalScaleIsSmooth) {
+    resize(300, 225);
+    ASSERT_EQ(colour_at(225, 45, kWhite), kWhite) << "the picture was not scaled";
+    const int left = 160, y = 45, w = 130;  // page x 106 to 192, the block from 180 to 270
+    const std::vector<std::string> shown = colours_in(left, y, w, 1);
+    ASSERT_EQ(shown.size(), static_cast<size_t>(w));
+    EXPECT_EQ(shown.front(), kBlue);
+    EXPECT_EQ(shown[225 - left], kWhite);
+    EXPECT_EQ(shown.back(), kBlue);
+    // Between blue (0, 128, 255) and white: only red and green change, together.
+    auto between = [](const std::string& c) {
+        int r = -1, g = -1, b = -1;
+        std::sscanf(c.c_str(), "%d,%d,%d", &r, &g, &b);
+        return r > 0 && r < 255 && g > 128 && g < 255 && b == 255;
+    };
+    for (int edge : {180, 270}) {
+        bool smooth = false;
+        for (int x = edge - 3; x <= edge + 3; ++x) smooth = smooth || between(shown[x - left]);
+        EXPECT_TRUE(smooth) << "no colour between blue and white at window x " << edge;
     }
 }
 
