@@ -192,17 +192,18 @@ private:
         const int b = k / 27;
         const uint32_t bit = 1u << (k % 27);
         if (!(s.cand[b][d] & bit)) return false;
-        TakeFromOthers(s, b, bit, d);
+        TakeFromAll(s, b, bit, d);
+        s.cand[b][d] |= bit;
         ClearPeers(s, k, d);
         return true;
     }
 
-    // Marks cells solved with digit d and takes them from every other digit.
-    static void TakeFromOthers(State& s, int b, uint32_t cells, int d) {
+    // Marks cells solved with digit d and takes them from every digit; the caller gives them
+    // back to d. (Writing d's word after the vector operation, not before, spares a load of
+    // the band that would wait for a narrower store to reach the cache.)
+    static void TakeFromAll(State& s, int b, uint32_t cells, int d) {
         s.solved[b] |= cells;
-        const unsigned lost = TakeCells(s.cand[b], cells);
-        s.cand[b][d] |= cells;
-        s.dirty |= lost & ~(1u << d);
+        s.dirty |= TakeCells(s.cand[b], cells) & ~(1u << d);
     }
 
     void ClearPeers(State& s, int k, int d) const {
@@ -293,14 +294,14 @@ private:
         s.dirty &= ~(1u << d);
         uint32_t fresh[3], anyFresh = 0;
         for (int b = 0; b < 3; ++b) {
-            s.cand[b][d] = cells[b];
             fresh[b] = RowSingles(cells[b]) & ~s.solved[b];
             anyFresh |= fresh[b];
         }
         // One test for the three bands: taking no cells changes nothing.
         if (anyFresh != 0) {
-            for (int b = 0; b < 3; ++b) TakeFromOthers(s, b, fresh[b], d);
+            for (int b = 0; b < 3; ++b) TakeFromAll(s, b, fresh[b], d);
         }
+        for (int b = 0; b < 3; ++b) s.cand[b][d] = cells[b];
         return true;
     }
 
