@@ -14,9 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <vector>
 
 #include "graphics.h"
+#include "scratch.h"
 #include "sprite.h"
 
 // ---- 1. State --------------------------------------------------------------------------
@@ -151,7 +151,13 @@ void repaint() {
     image.take(screenBG);
     image.put(screenTmp);
     curr_d = screenTmp;
-    for (Sprite* s : s_sprite) s->paint(nullptr);
+    // The page copies have pushed the sprites out of the cache: the next one is fetched
+    // while this one paints.
+    for (auto it = s_sprite.begin(); it != s_sprite.end();) {
+        Sprite* s = *it;
+        if (++it != s_sprite.end()) __builtin_prefetch(*it);
+        s->paint(nullptr);
+    }
     image.take(screenTmp);
     image.put(screen_number);
     curr_d = screen_number;
@@ -252,21 +258,20 @@ void drawEllipse(XPoint centre, int width, int height, Color fill_color, bool fi
 void drawPolygon(XPoint* points, int npoints, Color fill_color, bool fill, unsigned line_width,
                  int line_style) {
     if (npoints <= 0) return;
-    std::vector<int> xy;
-    xy.reserve(2 * static_cast<std::size_t>(npoints) + 2);
-    for (int i = 0; i < npoints; ++i) {
-        xy.push_back(points[i].x);
-        xy.push_back(points[i].y);
+    const std::size_t n = static_cast<std::size_t>(npoints);
+    Scratch<int, 2 * 8 + 2> xy(2 * n + 2);  // x0, y0, x1, y1, ..., and x0, y0 again
+    for (std::size_t i = 0; i < n; ++i) {
+        xy[2 * i] = points[i].x;
+        xy[2 * i + 1] = points[i].y;
     }
+    xy[2 * n] = points[0].x;
+    xy[2 * n + 1] = points[0].y;
     setfillstyle(SOLID_FILL, fill_color);
     setLine(fill_color, line_style, line_width);
-    if (fill) {
+    if (fill)
         fillpoly(npoints, xy.data());
-    } else {
-        xy.push_back(points[0].x);
-        xy.push_back(points[0].y);
+    else
         drawpoly(npoints + 1, xy.data());
-    }
     endDrawing();
 }
 
@@ -289,8 +294,8 @@ void textAt(int x, int y, const char* text, Color clr) {
 }  // namespace
 
 void drawText(XPoint position, std::string message, Color clr) {
-    textAt(position.x - textWidth(message) / 2, position.y - textHeight() / 2 - textDescent(),
-           message.c_str(), clr);
+    textAt(position.x - textwidth(message.c_str()) / 2,
+           position.y - textHeight() / 2 - textDescent(), message.c_str(), clr);
 }
 
 void drawText(XPoint position, const char* text, Color clr) {

@@ -2,9 +2,8 @@
 // canvas::drawPolygon as a 2-pixel outline or filled. Depends on the sprite base and canvas.
 #include "polygon.h"
 
-#include <vector>
-
 #include "canvas.h"
+#include "scratch.h"
 
 // A polygon given an owner joins that composite, as lines and texts do.
 Polygon::Polygon(Composite* owner) : Sprite(owner) {
@@ -34,14 +33,7 @@ void Polygon::paint(Pose* p) {
     if (!visible || vertex.empty()) return;
     int n = static_cast<int>(vertex.size());
     Pose placed = p ? Pose(*p, pose) : pose;
-    // Most polygons are rectangles: their device points fit on the stack.
-    XPoint small[8];
-    std::vector<XPoint> large;
-    XPoint* points = small;
-    if (n > 8) {
-        large.resize(vertex.size());
-        points = large.data();
-    }
-    placed.compute_res_vertex(points, vertex, n);
-    canvas::drawPolygon(points, n, color, fill, 2, 0);
+    Scratch<XPoint, 8> points(vertex.size());
+    placed.compute_res_vertex(points.data(), vertex, n);
+    canvas::drawPolygon(points.data(), n, color, fill, 2, 0);
 }

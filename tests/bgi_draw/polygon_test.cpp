@@ -134,6 +134,28 @@ TEST_F(Polygons, RectangleFastPathEqualsTheGeneralPath) {
     }
 }
 
+// Every shape ends in block fills: a block must be exactly its rows, each written as one
+// span. Widths 1 to 20 cover the narrow blocks of a few stores a row and the wider ones of
+// four pixels a store, the last store overlapping; whole, or clipped at an edge of the page.
+TEST_F(Polygons, BlockFillEqualsItsRowsAsSpans) {
+    bgi::Page& page = bgi::window().pages[0];
+    const bgi::Pixel red = bgi::to_pixel(RED);
+    const struct {
+        long long x, y;
+    } corners[] = {{100, 200}, {-7, 5}, {kW - 9, 300}, {50, -1}, {60, kH - 2}};
+    for (long long w = 1; w <= 20; ++w)
+        for (const auto& c : corners) {
+            SCOPED_TRACE(testing::Message() << "width " << w << " at " << c.x << "," << c.y);
+            cleardevice();
+            bgi::fill_rect(page, c.x, c.y, c.x + w - 1, c.y + 2, red);
+            const std::vector<bgi::Pixel> block = pixels(0);
+            cleardevice();
+            for (long long y = c.y; y <= c.y + 2; ++y)
+                bgi::fill_span(page, y, c.x, c.x + w - 1, red);
+            ASSERT_EQ(pixels(0), block);
+        }
+}
+
 TEST_F(Polygons, PentagramCentreIsAHole) {
     setfillstyle(SOLID_FILL, YELLOW);
     const Poly star = {200, 100, 259, 281, 105, 169, 295, 169, 141, 281};

@@ -44,6 +44,9 @@ TEST_P(ShapeDrawing, MatchesThePrimitivesAtTheWorkedOutPoints) {
 }
 
 const double kTriangle[3][2] = {{0, 0}, {10, 0}, {0, 10}};
+// More vertices than a rectangle's: its device points no longer fit the small buffers.
+const double kZigzag[10][2] = {{0, 0},   {10, 20}, {20, 0},  {30, 20}, {40, 0},
+                               {40, 40}, {30, 30}, {20, 40}, {10, 30}, {0, 40}};
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, ShapeDrawing,
@@ -74,6 +77,22 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                [] {
                                    polygon({{10, 10}, {20, 10}, {10, 20}});
+                               },
+                               false},
+                      DrawCase{"polygonOfTenVertices",
+                               [] {
+                                   Polygon p(100, 100, kZigzag, 10);
+                                   return visiblePage();
+                               },
+                               [] {
+                                   int ring[22];
+                                   for (int i = 0; i <= 10; ++i) {
+                                       ring[2 * i] = 100 + static_cast<int>(kZigzag[i % 10][0]);
+                                       ring[2 * i + 1] = 100 + static_cast<int>(kZigzag[i % 10][1]);
+                                   }
+                                   setcolor(BLACK);
+                                   setlinestyle(SOLID_LINE, 1, 2);
+                                   drawpoly(11, ring);
                                },
                                false},
                       DrawCase{"rectangleTurnedAboutItsCentre",
