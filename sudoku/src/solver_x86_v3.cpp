@@ -1,7 +1,8 @@
 // solver_x86_v3.cpp: the search for x86-64 processors with AVX2, BMI and POPCNT, where
-// counting and finding bits take one instruction each and the nine digits of a band are
-// cleared in one vector operation. The build compiles this file alone with those
-// instructions enabled; solver.cpp calls it only on a processor that has them.
+// counting and finding bits take one instruction each, a digit's row-box and column-band
+// patterns are gathered by one bit extraction each (BMI2) and the nine digits of a band
+// are read or cleared in one vector operation. The build compiles this file alone with
+// those instructions enabled; solver.cpp calls it only on a processor that has them.
 #include "solver_builds.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
