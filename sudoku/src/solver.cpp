@@ -7,17 +7,21 @@
 
 namespace sudoku {
 
+#if defined(__x86_64__) && defined(__GNUC__)
+bool solver_builds::X86V3Runs() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+}
+#endif
+
 namespace {
 
 using Build = int (*)(const uint8_t*, int, uint8_t*, long*);
 
 Build Pick() {
 #if defined(__x86_64__) && defined(__GNUC__)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-        __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt")) {
-        return solver_builds::X86V3;
-    }
+    if (solver_builds::X86V3Runs()) return solver_builds::X86V3;
 #endif
     return solver_builds::Generic;
 }

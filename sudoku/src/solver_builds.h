@@ -11,6 +11,8 @@ int Generic(const uint8_t* puzzle, int limit, uint8_t* solution, long* guesses);
 #if defined(__x86_64__) && defined(__GNUC__)
 // AVX2, BMI1, BMI2 and POPCNT.
 int X86V3(const uint8_t* puzzle, int limit, uint8_t* solution, long* guesses);
+// True when this processor has them.
+bool X86V3Runs();
 #endif
 
 }  // namespace sudoku::solver_builds

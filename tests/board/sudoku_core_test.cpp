@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "solver_builds.h"  // white box: the search's builds, one per instruction set
 #include "sudoku/catalogue.h"
 #include "sudoku/classic_grids.h"
 #include "sudoku/generator.h"
@@ -51,18 +52,45 @@ const std::vector<Grid>& SamplePuzzles() {
 
 // --- Solver ------------------------------------------------------------------------------
 
+// The search is compiled once per instruction set and CountSolutions runs the one the
+// processor picks, so the tests of the search run every build this processor can run.
+struct Build {
+    const char* name;
+    int (*count)(const uint8_t* puzzle, int limit, uint8_t* solution, long* guesses);
+
+    int Count(const Grid& puzzle, int limit, Grid* solution = nullptr,
+              long* guesses = nullptr) const {
+        return count(puzzle.data(), limit, solution ? solution->data() : nullptr, guesses);
+    }
+};
+
+const std::vector<Build>& Builds() {
+    static const std::vector<Build> builds = [] {
+        std::vector<Build> runnable = {{"generic", solver_builds::Generic}};
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (solver_builds::X86V3Runs()) runnable.push_back({"x86-64-v3", solver_builds::X86V3});
+#endif
+        return runnable;
+    }();
+    return builds;
+}
+
 TEST(CountSolutions, ClassicGridsHaveExactlyOneSolution) {
-    for (const char* text : kClassicGrids) {
-        const Grid puzzle = GridFromText(text);
-        Grid solution{};
-        EXPECT_EQ(CountSolutions(puzzle, 2, &solution), 1) << text;
-        EXPECT_TRUE(SolvesPuzzle(solution, puzzle)) << text;
+    for (const Build& build : Builds()) {
+        for (const char* text : kClassicGrids) {
+            const Grid puzzle = GridFromText(text);
+            Grid solution{};
+            EXPECT_EQ(build.Count(puzzle, 2, &solution), 1) << build.name << ", " << text;
+            EXPECT_TRUE(SolvesPuzzle(solution, puzzle)) << build.name << ", " << text;
+        }
     }
 }
 
 TEST(CountSolutions, StopsAtTheLimit) {
     const Grid empty{};
-    for (int limit : {1, 2, 7}) EXPECT_EQ(CountSolutions(empty, limit), limit);
+    for (const Build& build : Builds()) {
+        for (int limit : {1, 2, 7}) EXPECT_EQ(build.Count(empty, limit), limit) << build.name;
+    }
 }
 
 TEST(CountSolutions, TwoSolutionsWhenADeadlyRectangleIsOpened) {
@@ -83,18 +111,49 @@ TEST(CountSolutions, TwoSolutionsWhenADeadlyRectangleIsOpened) {
         }
     }
     ASSERT_TRUE(found);
-    EXPECT_EQ(CountSolutions(puzzle, 5), 2);
+    for (const Build& build : Builds()) EXPECT_EQ(build.Count(puzzle, 5), 2) << build.name;
 }
 
 TEST(CountSolutions, NoSolution) {
     Grid clash{};  // two 5s in one house
     clash[0] = clash[8] = 5;
-    EXPECT_EQ(CountSolutions(clash), 0);
     // No rule broken by the givens, but cell 0 sees 1-8 and the 9 of its box: nothing fits.
     Grid blocked{};
     for (int d = 1; d <= 8; ++d) blocked[d] = static_cast<uint8_t>(d);  // first house
     blocked[9 * 1 + 1] = 9;                                             // same box
-    EXPECT_EQ(CountSolutions(blocked), 0);
+    for (const Build& build : Builds()) {
+        EXPECT_EQ(build.Count(clash, 2), 0) << build.name;
+        EXPECT_EQ(build.Count(blocked, 2), 0) << build.name;
+    }
+}
+
+// The generator proves uniqueness and fills its grids with the search, so every build must
+// try the same digits in the same order, or the catalogue would depend on the processor:
+// the same count, the same first solution and the same guesses, also where half the givens
+// are taken away (many solutions, so the order decides which one is first).
+TEST(CountSolutions, EveryBuildSearchesAlike) {
+    if (Builds().size() < 2) GTEST_SKIP() << "this processor runs the generic build only";
+    std::vector<Grid> puzzles;
+    for (const Grid& puzzle : SamplePuzzles()) {
+        Grid halved = puzzle;
+        for (int k = 0, kept = 0; k < 81; ++k) {
+            if (halved[k] != 0 && kept++ % 2 == 1) halved[k] = 0;
+        }
+        puzzles.push_back(puzzle);
+        puzzles.push_back(halved);
+    }
+    for (const Grid& puzzle : puzzles) {
+        Grid first{};
+        long first_guesses = 0;
+        const int count = Builds()[0].Count(puzzle, 2, &first, &first_guesses);
+        for (size_t b = 1; b < Builds().size(); ++b) {
+            Grid solution{};
+            long guesses = 0;
+            ASSERT_EQ(Builds()[b].Count(puzzle, 2, &solution, &guesses), count) << Builds()[b].name;
+            ASSERT_EQ(solution, first) << Builds()[b].name;
+            ASSERT_EQ(guesses, first_guesses) << Builds()[b].name;
+        }
+    }
 }
 
 // The plain reference the fast solver is checked against: no candidates kept, no
@@ -187,14 +246,18 @@ TEST(CountSolutions, AgreesWithAPlainSearch) {
                     }
                     const int expected = ReferenceCount(puzzle, kMost);
                     ++seen[expected == 0 ? 0 : expected == 1 ? 1 : expected < kMost ? 2 : 3];
-                    for (int limit : {1, 2, kMost}) {
-                        Grid solution{};
-                        const int count = CountSolutions(puzzle, limit, &solution);
-                        ASSERT_EQ(count, std::min(expected, limit))
-                            << "seed " << seed << ", level " << level << ", " << removed
-                            << " givens taken away, changed " << changed << ", limit " << limit;
-                        if (count > 0) {
-                            ASSERT_TRUE(SolvesPuzzle(solution, puzzle)) << "limit " << limit;
+                    for (const Build& build : Builds()) {
+                        for (int limit : {1, 2, kMost}) {
+                            Grid solution{};
+                            const int count = build.Count(puzzle, limit, &solution);
+                            ASSERT_EQ(count, std::min(expected, limit))
+                                << build.name << ", seed " << seed << ", level " << level << ", "
+                                << removed << " givens taken away, changed " << changed
+                                << ", limit " << limit;
+                            if (count > 0) {
+                                ASSERT_TRUE(SolvesPuzzle(solution, puzzle))
+                                    << build.name << ", limit " << limit;
+                            }
                         }
                     }
                 }
@@ -227,12 +290,16 @@ TEST(CountSolutions, AgreesWithAPlainSearchOnThePublicSets) {
         ++sets;
         for (int n = 0; n < set.sample; ++n) {
             const size_t at = rng.Below(static_cast<uint32_t>(puzzles.size()));
-            Grid expected{}, solution{};
+            Grid expected{};
             const int count = ReferenceCount(puzzles[at], 2, &expected);
-            ASSERT_EQ(CountSolutions(puzzles[at], 2, &solution), count)
-                << set.file << ", puzzle " << at + 1;
-            if (count > 0) {
-                ASSERT_EQ(solution, expected) << set.file << ", puzzle " << at + 1;
+            for (const Build& build : Builds()) {
+                Grid solution{};
+                ASSERT_EQ(build.Count(puzzles[at], 2, &solution), count)
+                    << build.name << ", " << set.file << ", puzzle " << at + 1;
+                if (count > 0) {
+                    ASSERT_EQ(solution, expected)
+                        << build.name << ", " << set.file << ", puzzle " << at + 1;
+                }
             }
         }
     }
