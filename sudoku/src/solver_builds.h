@@ -1,6 +1,6 @@
 // solver_builds.h: the search compiled once per instruction set; solver.cpp picks the one
 // the processor runs. Each fills solution (81 digits) when not null and, when guesses is
-// not null, adds the digits it tried at branch points to it.
+// not null, adds the branch points it met (cells it guessed in) to it.
 #pragma once
 
 #include <cstdint>

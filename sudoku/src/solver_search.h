@@ -153,7 +153,7 @@ inline unsigned DigitsAt(const uint32_t (&cells)[9], int i) {
 #endif
 }
 
-// kCountGuesses adds a count of the digits tried at branch points, for the benchmark.
+// kCountGuesses adds a count of the branch points, for the benchmark.
 template <bool kCountGuesses>
 class Search {
 public:

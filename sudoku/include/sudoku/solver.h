@@ -11,8 +11,8 @@ namespace sudoku {
 // *solution when it is not null. Givens that break a rule give 0.
 int CountSolutions(const Grid& puzzle, int limit = 2, Grid* solution = nullptr);
 
-// The same search counting its guesses (digits tried at branch points), added to *guesses:
-// for the benchmark; CountSolutions does not pay for the count.
+// The same search counting its guesses (branch points, one per cell guessed in), added to
+// *guesses: for the benchmark; CountSolutions does not pay for the count.
 int CountSolutionsAndGuesses(const Grid& puzzle, int limit, long* guesses);
 
 }  // namespace sudoku
