@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <utility>
 
 #include "graphics.h"
 #include "scratch.h"
@@ -275,6 +276,9 @@ void drawPolygon(XPoint* points, int npoints, Color fill_color, bool fill, unsig
     endDrawing();
 }
 
+// The text functions take their strings by value: their signatures are the canvas's
+// published interface.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 int textWidth(char op) { return textWidth(std::string(1, op)); }
 int textWidth(std::string text) { return textwidth(text.c_str()); }
 int textHeight() { return 16; }
@@ -307,8 +311,9 @@ void drawText(Position position, std::string text, Color clr) {
 }
 
 void drawText(float x, float y, std::string text, Color clr) {
-    drawText(Position(x, y), text, clr);
+    drawText(Position(x, y), std::move(text), clr);
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 // ---- 4. Input events and clicks --------------------------------------------------------
 // The window thread fills the library's queues; a poll takes at most one event of each
@@ -393,8 +398,9 @@ void echoKey(XEvent& event) {
         event.xkey.y = 0;
         flag = 0;
     }
-    drawText(static_cast<float>(event.xkey.x + tw / 2), static_cast<float>(event.xkey.y),
-             std::string(1, c), COLOR(0, 0, 255));
+    const int x = event.xkey.x + tw / 2;  // whole pixels
+    drawText(static_cast<float>(x), static_cast<float>(event.xkey.y), std::string(1, c),
+             COLOR(0, 0, 255));
     event.xkey.x += tw;
 }
 

@@ -7,7 +7,8 @@
 
 // A polygon given an owner joins that composite, as lines and texts do.
 Polygon::Polygon(Composite* owner) : Sprite(owner) {
-    init(canvas::canvas_width() / 2, canvas::canvas_height() / 2, nullptr, 0, owner);
+    const int cx = canvas::canvas_width() / 2, cy = canvas::canvas_height() / 2;  // whole pixels
+    init(cx, cy, nullptr, 0, owner);
 }
 
 Polygon::Polygon(double x, double y, const double points[][2], int no, Composite* owner)

@@ -62,6 +62,9 @@ Sprite& Sprite::operator=(const Sprite& other) {
 
 bool Sprite::leaveRegistry(Sprite* s) {
     auto& registry = canvas::s_sprite;
+    // Not registry.find: the registry is ordered by z-index, which other sprites may share,
+    // so find could give any of them instead of s.
+    // NOLINTNEXTLINE(performance-inefficient-algorithm)
     auto entry = std::find(registry.begin(), registry.end(), s);
     if (entry == registry.end()) return false;
     registry.erase(entry);

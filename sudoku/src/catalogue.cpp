@@ -20,7 +20,7 @@ namespace {
 // once the puzzle is known to have one solution.
 std::string CheckPuzzle(const Grid& puzzle, const Grid& solution, Level level,
                         const std::vector<Grid>& others, Technique& grade) {
-    const std::string error = FindDisagreeingGiven(puzzle, solution);
+    std::string error = FindDisagreeingGiven(puzzle, solution);
     if (!error.empty()) return error;
     const int solutions = CountSolutions(puzzle);
     if (solutions != 1) return solutions == 0 ? "has no solution" : "has more than one solution";

@@ -135,12 +135,13 @@ TEST_F(Curves, CanvasFilledCircleIsASolidDisc) {
         SCOPED_TRACE(radius);
         cleardevice();
         setlinestyle(SOLID_LINE, 1, radius);
-        arc(kCx, kCy, 0, 360, radius / 2);
+        const int half = radius / 2;  // as the canvas halves it: whole pixels
+        arc(kCx, kCy, 0, 360, half);
         const Points p = inked();
         EXPECT_TRUE(p.count({kCx, kCy}));
         EXPECT_TRUE(solid_rows(p));
         const auto b = box(p);
-        EXPECT_NEAR(b[2] - b[0] + 1, 2 * (radius / 2) + radius, 1);
+        EXPECT_NEAR(b[2] - b[0] + 1, 2 * half + radius, 1);
         EXPECT_NEAR(b[3] - b[1], b[2] - b[0], 0);
     }
 }

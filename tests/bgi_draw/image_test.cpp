@@ -23,11 +23,15 @@ protected:
     void SetUp() override {
         Draw::SetUp();
         std::mt19937 rng(7);
+        auto byte = [&rng] { return static_cast<int>(rng() & 255); };
         for (int page : {2, 1, 0}) {  // a different noise on every page, page 0 left active
             setactivepage(page);
             for (int y = 0; y < kH; ++y)
-                for (int x = 0; x < kW; ++x)
-                    putpixel(x, y, COLOR(rng() & 255, rng() & 255, rng() & 255));
+                for (int x = 0; x < kW; ++x) {
+                    // One at a time: the order of a call's arguments is the compiler's.
+                    const int r = byte(), g = byte(), b = byte();
+                    putpixel(x, y, COLOR(r, g, b));
+                }
         }
     }
     static Buffer get(int l, int t, int r, int b) {

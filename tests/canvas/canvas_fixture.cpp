@@ -5,7 +5,8 @@
 
 void Recorder::eraseEntry() {
     auto& r = canvas::s_sprite;
-    auto it = std::find(r.begin(), r.end(), this);
+    // Not r.find: the registry is ordered by z-index, which other sprites may share.
+    auto it = std::find(r.begin(), r.end(), this);  // NOLINT(performance-inefficient-algorithm)
     if (it != r.end()) r.erase(it);
 }
 

@@ -409,7 +409,7 @@ TEST(LostDisplay, SaysSoAndEndsWithOne) {
         EXPECT_TRUE(PlayTo(g, Moment::Start)) << g.ErrorOutput();
         kill(server, SIGKILL);
         waitpid(server, nullptr, 0);
-        x.release();  // closing a connection to a dead server would end the test
+        (void)x.release();  // closing a connection to a dead server would end the test
         EXPECT_GE(g.MsToEnd(kCloseMs * 5), 0);
         EXPECT_EQ(g.status(), 1);
         const std::string err = g.ErrorOutput();

@@ -121,7 +121,7 @@ TEST_F(Recording, RecordsWhatTheProgramTookInOrder) {
 }
 
 TEST_F(Recording, UnwritableFileStopsTheProgramNamingIt) {
-    for (const std::string file : {std::string("missing/r.txt"), std::string(".")}) {
+    for (const std::string& file : {std::string("missing/r.txt"), std::string(".")}) {
         const Outcome o = Record({"click 90 400"}, file);
         EXPECT_EQ(o.status, 2) << file;
         EXPECT_NE(o.err.find("cannot write the recording " + dir_ + "/" + file + " (BGI_RECORD)"),
