@@ -27,6 +27,9 @@ scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DB
 ctest --test-dir build/release --output-on-failure -j2 -LE display
 ctest --test-dir build/release --output-on-failure -L display
 
+stage "clang-tidy (scripts/tidy.sh)"
+scripts/tidy.sh build/release
+
 stage "Web pages in headless Chromium"
 scripts/web.sh --test
 
