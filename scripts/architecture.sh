@@ -17,7 +17,7 @@ set(GRAPHVIZ_GENERATE_PER_TARGET FALSE)
 set(GRAPHVIZ_GENERATE_DEPENDERS FALSE)
 set(GRAPHVIZ_IGNORE_TARGETS ".*_test.*" ".*test_.*" "bench_.*" ".*_stand_alone" "turtle"
     "x_close_request" "bgi_.*_probe" "bgi_input_threaded" "canvas_.*" "game_test_harness" "test_support"
-    "guide_.*" "consumer" "sudoku_monkey" "sudoku_icon" "bgi_testing" "headers_.*")
+    "guide_.*" "consumer" "sudoku_monkey" "sudoku_icon" "bgi_testing" "sudoku_testing" "headers_.*")
 OPTIONS
 cmake -S . -B "$dir" --graphviz="$work/layers.dot" >/dev/null
 rm -f "$dir/CMakeGraphVizOptions.cmake"

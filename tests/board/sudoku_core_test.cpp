@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "solver_builds.h"  // white box: the search's builds, one per instruction set
 #include "sudoku/catalogue.h"
 #include "sudoku/classic_grids.h"
 #include "sudoku/generator.h"
@@ -18,6 +17,7 @@
 #include "sudoku/puzzle_files.h"
 #include "sudoku/puzzle_lines.h"
 #include "sudoku/solver.h"
+#include "sudoku_testing.h"  // white box: the search's builds, one per instruction set
 
 namespace {
 

@@ -117,7 +117,9 @@ TEST_F(Recording, RecordsWhatTheProgramTookInOrder) {
     EXPECT_EQ(got, want);
     const std::string pressed = "press 180 440";
     for (size_t k = 0; k + 1 < lines.size(); ++k)
-        if (Command(lines[k]) == pressed) EXPECT_EQ(lines[k + 1], "and release 180 440");
+        if (Command(lines[k]) == pressed) {
+            EXPECT_EQ(lines[k + 1], "and release 180 440");
+        }
 }
 
 TEST_F(Recording, UnwritableFileStopsTheProgramNamingIt) {

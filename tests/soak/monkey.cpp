@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -140,10 +141,38 @@ std::string Judge(const std::string& dir, const monkey::Script& script, const Ou
 volatile std::sig_atomic_t g_stop = 0;
 void Stop(int) { g_stop = 1; }
 
-uint64_t ArgValue(int argc, char** argv, const char* name, uint64_t fallback) {
-    for (int k = 1; k + 1 < argc; ++k)
-        if (std::strcmp(argv[k], name) == 0) return std::strtoull(argv[k + 1], nullptr, 10);
-    return fallback;
+// The options, each a name and a whole number; anything else is a usage error (status 2),
+// so that a mistyped option never runs the default soak instead.
+struct Options {
+    uint64_t games = 300, seed = 1, progress = 0, jobs = 1;
+};
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+    const struct {
+        const char* name;
+        uint64_t Options::*value;
+    } names[] = {{"--games", &Options::games},
+                 {"--seed", &Options::seed},
+                 {"--progress", &Options::progress},
+                 {"--jobs", &Options::jobs}};
+    for (int k = 1; k < argc; k += 2) {
+        const auto* n = std::find_if(std::begin(names), std::end(names), [&](const auto& n) {
+            return std::strcmp(argv[k], n.name) == 0;
+        });
+        if (n == std::end(names) || k + 1 == argc) {
+            std::fprintf(stderr, "sudoku_monkey: unknown option or missing value: %s\n", argv[k]);
+            return false;
+        }
+        char* end = nullptr;
+        errno = 0;
+        o.*(n->value) = std::strtoull(argv[k + 1], &end, 10);
+        if (errno != 0 || *argv[k + 1] == '\0' || *argv[k + 1] == '-' || *end != '\0') {
+            std::fprintf(stderr, "sudoku_monkey: %s needs a whole number, not \"%s\"\n", argv[k],
+                         argv[k + 1]);
+            return false;
+        }
+    }
+    return true;
 }
 
 // One game at a time runs in each lane's own folder.
@@ -172,10 +201,15 @@ long long SecondsSince(std::chrono::steady_clock::time_point t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const uint64_t games = ArgValue(argc, argv, "--games", 300);
-    const uint64_t first = ArgValue(argc, argv, "--seed", 1);
-    const uint64_t every = ArgValue(argc, argv, "--progress", 0);
-    std::vector<Lane> lanes(std::max<uint64_t>(1, ArgValue(argc, argv, "--jobs", 1)));
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr,
+                     "usage: sudoku_monkey [--games N] [--seed FIRST] [--progress EVERY] "
+                     "[--jobs J]\n");
+        return 2;
+    }
+    const uint64_t games = options.games, first = options.seed, every = options.progress;
+    std::vector<Lane> lanes(std::max<uint64_t>(1, options.jobs));
     for (Lane& lane : lanes) {
         lane.dir = MakeTempDir();
         WritePuzzles(lane.dir);
