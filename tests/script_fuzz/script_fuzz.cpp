@@ -27,7 +27,8 @@ bool Read(const std::string& text, std::vector<ScriptCommand>& commands, bgi::Sc
 }
 
 bool Same(const ScriptCommand& a, const ScriptCommand& b) {
-    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.key == b.key && a.file == b.file;
+    return a.kind == b.kind && a.after == b.after && a.joined == b.joined && a.x == b.x &&
+           a.y == b.y && a.key == b.key && a.file == b.file;
 }
 
 bool SameList(const std::vector<ScriptCommand>& a, const std::vector<ScriptCommand>& b) {
@@ -42,22 +43,6 @@ int LineCount(const std::string& text) {
     int lines = 0;
     for (char c : text) lines += c == '\n';
     return lines + (!text.empty() && text.back() != '\n');
-}
-
-std::string KeyName(int key) {
-    switch (key) {
-        case 13:
-            return "Enter";
-        case 8:
-            return "Backspace";
-        case 27:
-            return "Escape";
-        case ' ':
-            return "Space";
-        case 9:
-            return "Tab";
-    }
-    return std::string(1, static_cast<char>(key));
 }
 
 // One word that names the same file when passed on as a C string.
@@ -94,11 +79,13 @@ std::string Write(const std::vector<ScriptCommand>& commands) {
                                         "key",   "snapshot", "close"};
     std::string text;
     for (const ScriptCommand& c : commands) {
+        if (c.joined) text += "and ";
+        if (c.after >= 0) text += "after " + std::to_string(c.after) + " ";
         text += names[c.kind];
         if (c.kind <= ScriptCommand::Move)
             text += " " + std::to_string(c.x) + " " + std::to_string(c.y);
         else if (c.kind == ScriptCommand::Key)
-            text += " " + KeyName(c.key);
+            text += " " + bgi::script_key_name(c.key);
         else if (c.kind == ScriptCommand::Snapshot)
             text += " " + c.file;
         text += "\n";
