@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tidy.sh [BUILD_DIR [PATH...]]: runs clang-tidy-14 with the checks of .clang-tidy over the
 # project's own sources as BUILD_DIR (default build/release) compiles them, from its
-# compile_commands.json: every tracked source it builds, or those under the PATHs given.
+# compile_commands.json: every source of ours it builds, or those under the PATHs given.
 # Two files at a time, niced. Prints each finding once, on one line
 # (file:line:col: warning: what [check]), and fails when there is any.
 set -euo pipefail
@@ -13,17 +13,23 @@ db=$dir/compile_commands.json
 [ -f "$db" ] || { echo "tidy.sh: no $db: configure $dir first (scripts/build.sh $dir)" >&2; exit 2; }
 command -v clang-tidy-14 >/dev/null || { echo "tidy.sh: needs clang-tidy-14 (scripts/deps.sh test)" >&2; exit 2; }
 
-# The tracked sources the build compiles (not generated ones), under the PATHs if given.
-mapfile -t files < <(git ls-files '*.cpp' | python3 -c '
-import json, os, sys
-db, root, paths = sys.argv[1], sys.argv[2], [p.rstrip("/") for p in sys.argv[3:]]
-tracked = set(sys.stdin.read().split())
-built = {os.path.relpath(os.path.normpath(os.path.join(e["directory"], e["file"])), root)
-         for e in json.load(open(db))}
-for f in sorted(tracked & built):
-    if not paths or any(f == p or f.startswith(p + "/") for p in paths):
-        print(f)
-' "$db" "$root" "$@")
+# The project's sources the build compiles (not generated ones, which live in build
+# folders), under the PATHs if given. Read with grep, so that a bare machine needs neither
+# git nor python.
+built_sources() {
+  grep -o '"file": *"[^"]*"' "$db" | sed 's/^"file": *"//; s/"$//' | while read -r f; do
+    case $f in /*) ;; *) f=$root/$dir/$f ;; esac
+    rel=${f#"$root"/}
+    case $rel in /* | build/* | "$dir"/* | *[!a-zA-Z0-9_./-]*) continue ;; esac
+    [[ $rel == *.cpp && -f $rel ]] || continue
+    if [ $# -eq 0 ]; then echo "$rel"; continue; fi
+    for p in "$@"; do
+      p=${p%/}
+      if [[ $rel == "$p" || $rel == "$p"/* ]]; then echo "$rel"; break; fi
+    done
+  done | sort -u
+}
+mapfile -t files < <(built_sources "$@")
 [ ${#files[@]} -gt 0 ] || { echo "tidy.sh: no source of $dir under: $*" >&2; exit 2; }
 
 logs=$(mktemp -d)
