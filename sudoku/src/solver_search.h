@@ -25,9 +25,11 @@
 // the last one settled (a digit dirtied again waits for the others), then one pass over
 // the bands places the naked singles, and so on until nothing changes: settling first
 // leaves more singles for each pass to find, so fewer passes are made.
-// Only then does the search branch, on a cell with the fewest candidates (of those, the one
-// that sees the most open cells, whose choice reaches furthest), trying each digit on a
-// copy of the state, 124 bytes. It stops as soon as it has found `limit` solutions.
+// Only then does the search branch, on a cell with the fewest candidates, trying each digit
+// on a copy of the state, 124 bytes. Of bi-value cells it takes the one whose guess reaches
+// furthest and whose digits have led to the most contradictions so far in this search (a
+// digit that keeps failing is a tight one, so its guesses are refuted soon); of others, the
+// one that sees the most open cells. It stops as soon as it has found `limit` solutions.
 //
 // Sections: tables; state; the search: setup, the placements, the pairings, Settle,
 // Propagate, Choose and Branch. Where the outcome of a test is hard to predict, as for
@@ -305,12 +307,12 @@ private:
         return true;
     }
 
-    bool Propagate(State& s) const {
+    bool Propagate(State& s) {
         for (;;) {
             for (int d = 0; s.dirty != 0;) {
                 const uint32_t later = s.dirty >> d << d;
                 d = LowestBit(later != 0 ? later : s.dirty);
-                if (!Settle(s, d)) return false;
+                if (!Settle(s, d)) return Failed(d);
             }
             for (int b = 0; b < 3; ++b) {
                 uint32_t once = 0, twice = 0;
@@ -338,18 +340,29 @@ private:
                Popcount(open[2] & t_.peers[k][2]);
     }
 
-    // The candidates that a choice in cell k would take away: its digits' cells among its peers.
-    unsigned Reach(const State& s, int k) const {
-        const unsigned digits = DigitsAt(s.cand[k / 27], k % 27);
-        const int d1 = LowestBit(digits), d2 = LowestBit(digits & (digits - 1));
-        unsigned n = 0;
-        for (int b = 0; b < 3; ++b) n += Popcount((s.cand[b][d1] | s.cand[b][d2]) & t_.peers[k][b]);
-        return n;
+    // Counts a contradiction met while settling digit d.
+    bool Failed(int d) {
+        ++failures_[d];
+        return false;
     }
 
-    // The cell to branch on: fewest candidates, then the most open peers (the widest reach
-    // among bi-value cells), then first. Each cell gets a key that orders it so, and the
-    // largest key wins without a hard-to-predict branch per cell.
+    // How promising a guess in bi-value cell k is: the candidates it would take away (its
+    // digits' cells among its peers) and, at half their weight, the contradictions its digits
+    // have met so far in this search. A digit that keeps failing is a tight one: guessing it
+    // tends to be refuted quickly, so the tree stays small.
+    uint64_t PairScore(const State& s, int k) const {
+        const unsigned digits = DigitsAt(s.cand[k / 27], k % 27);
+        const int d1 = LowestBit(digits), d2 = LowestBit(digits & (digits - 1));
+        uint64_t reach = 0;
+        for (int b = 0; b < 3; ++b) {
+            reach += Popcount((s.cand[b][d1] | s.cand[b][d2]) & t_.peers[k][b]);
+        }
+        return 2 * reach + failures_[d1] + failures_[d2];
+    }
+
+    // The cell to branch on: fewest candidates, then, among bi-value cells, the best
+    // PairScore, else the most open peers, then first. Each cell gets a key that orders it
+    // so, and the largest key wins without a hard-to-predict branch per cell.
     int Choose(const State& s) const {
         uint32_t open[3], pairs[3];
         bool anyPair = false;
@@ -364,12 +377,12 @@ private:
             pairs[b] = twice & ~thrice & open[b];
             anyPair |= pairs[b] != 0;
         }
-        unsigned best = 0;  // bits 14 up: 16 - candidates; 7-13: peers; 0-6: 127 - cell
+        uint64_t best = 0;  // bits 7 up: PairScore, or 16 - candidates and peers; 0-6: 127 - cell
         for (int b = 0; b < 3; ++b) {
             for (uint32_t pool = anyPair ? pairs[b] : open[b]; pool != 0; pool &= pool - 1) {
                 const int k = b * 27 + LowestBit(pool);
-                const unsigned key =
-                    (anyPair ? 14u << 14 | Reach(s, k) << 7
+                const uint64_t key =
+                    (anyPair ? PairScore(s, k) << 7
                              : (16u - Popcount(DigitsAt(s.cand[b], k % 27))) << 14 |
                                    OpenPeers(open, k) << 7) |
                     (127u - k);
@@ -402,6 +415,7 @@ private:
     uint8_t* const solution_;
     int found_ = 0;
     long guesses_ = 0;
+    uint64_t failures_[9] = {};  // per digit, contradictions met in Settle
 };
 
 // The search with or without the count of guesses, as the entry points of each build call it.
