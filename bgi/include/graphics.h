@@ -101,7 +101,9 @@ bool writepagepng(int page, const char* filename);
 // setmousequeuestatus and holds at most 65536 events (beyond that the oldest is dropped).
 // Positions are drawing-area pixels. Safe while the window thread appends. In the window
 // a quick click's release is queued only once its press has left the queue (taken or
-// cleared), so a poll that checks presses before releases takes such a click whole.
+// cleared), or once the program has passed 16 quiet points (see the recording below)
+// since it came, as one that reads no presses does: a poll that checks presses before
+// releases takes such a click whole, however long the program was busy meanwhile.
 //
 // Polling is cheap: an answer that finds its queue empty, other than the first one after
 // something was taken, sleeps until any event arrives or about 1 ms passes (10 ms after

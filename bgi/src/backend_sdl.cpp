@@ -163,6 +163,12 @@ public:
     bool headless() const override { return false; }
     bool idle_blocks() override { return true; }  // the window thread may deliver any moment
     void on_wait() override {}                    // it pumps input by itself
+    // Wakes the window thread to run the release's handler there, as for every event.
+    void on_release_queued() override {
+        SDL_Event e{};
+        e.type = SDL_USEREVENT;
+        SDL_PushEvent(&e);
+    }
 
 private:
     // ---- The window thread -------------------------------------------------------------
@@ -250,18 +256,15 @@ private:
         bool stale = true;  // a resize or exposure needs a present even with no change
         Uint32 last_present = SDL_GetTicks() - frame_ms;
         Uint32 last_activity = SDL_GetTicks();
-        bool holding = false;  // a quick click's release waits for its press to be taken
         while (!stop_) {
-            Uint32 timeout = holding                                          ? 1
-                             : SDL_GetTicks() - last_activity < kQuietAfterMs ? frame_ms
-                                                                              : kQuietCheckMs;
+            Uint32 timeout =
+                SDL_GetTicks() - last_activity < kQuietAfterMs ? frame_ms : kQuietCheckMs;
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout))) {
                 do stale |= handle(sdl, e);
                 while (SDL_PollEvent(&e));
                 last_activity = SDL_GetTicks();
             }
-            holding = input_.release_held_for(kMaxHold);
             std::uint64_t version = window_.visible_version.load(std::memory_order_acquire);
             if (version != shown) last_activity = SDL_GetTicks();
             if ((version == shown && !stale) || SDL_GetTicks() - last_present < frame_ms) continue;
@@ -329,6 +332,9 @@ private:
             case SDL_KEYDOWN:
                 if (int key = control_key(e.key.keysym.sym)) input_.push_key(key);
                 return false;
+            case SDL_USEREVENT:  // from on_release_queued
+                input_.run_due_handlers();
+                return false;
             default:
                 return false;
         }
@@ -371,8 +377,6 @@ private:
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::atomic<int> outer_w_{0}, outer_h_{0};
-    // Longest a release waits for its press to be taken, for programs that read none.
-    static constexpr std::chrono::milliseconds kMaxHold{50};
     static constexpr Uint32 kQuietAfterMs = 1000;
     static constexpr Uint32 kQuietCheckMs = 50;
     bool close_ends_program_ = true;

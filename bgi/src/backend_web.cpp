@@ -146,7 +146,7 @@ public:
     // loop back, at on_wait.
     bool idle_blocks() override { return false; }
     void on_wait() override {
-        input().release_held_for(kMaxHold);
+        input().run_due_handlers();
         present_if_changed();
         web_sleep(kWaitMs, true);
     }
@@ -210,9 +210,7 @@ private:
         return EM_FALSE;  // the page keeps its own use of the keys
     }
 
-    // Longest a release waits for its press to be taken, for programs that read none; a
-    // waiting program wakes at least this often to let it go.
-    static constexpr std::chrono::milliseconds kMaxHold{50};
+    // The longest a wait for input gives the browser before the program looks again.
     static constexpr int kWaitMs = 50;
     bool open_ = false;
     double start_ms_ = 0;

@@ -85,35 +85,23 @@ void InputQueues::push_release_held(int x, int y) {
         queue_held();
         last_x_ = x;
         last_y_ = y;
-        if (!kinds_[WM_LBUTTONDOWN - WM_MOUSEMOVE].events.empty()) {
-            held_ = {true, x, y, std::chrono::steady_clock::now()};
-        } else {
-            held_ = {true, x, y, {}};
-            queue_held();
-        }
+        held_ = {true, x, y, 0};
+        if (kinds_[WM_LBUTTONDOWN - WM_MOUSEMOVE].events.empty()) queue_held();
     }
     run_due_handlers();
 }
 
-bool InputQueues::release_held_for(std::chrono::milliseconds max) {
-    bool holding;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (held_.on && std::chrono::steady_clock::now() - held_.since >= max) queue_held();
-        holding = held_.on;
-    }
-    run_due_handlers();
-    return holding;
-}
-
-void InputQueues::queue_held() {
-    if (!held_.on) return;
+bool InputQueues::queue_held() {
+    if (!held_.on) return false;
     held_.on = false;
     Kind& up = kinds_[WM_LBUTTONUP - WM_MOUSEMOVE];
     if (up.on) append(up.events, std::make_pair(held_.x, held_.y));
     due_.emplace_back(held_.x, held_.y);
     ++pushes_;
+    return true;
 }
+
+WaitHook* InputQueues::queue_held_by_program() { return queue_held() ? hook_ : nullptr; }
 
 void InputQueues::run_due_handlers() {
     std::vector<std::pair<int, int>> due;
@@ -158,19 +146,23 @@ bool InputQueues::take_mouse(int kind, int& x, int& y) {
     y = k->events.front().second;
     k->events.pop_front();
     record_mouse(kind, x, y);
-    if (kind == WM_LBUTTONDOWN) queue_held();
+    WaitHook* tell = kind == WM_LBUTTONDOWN ? queue_held_by_program() : nullptr;
     reset_idle_counts();
+    lock.unlock();
+    if (tell) tell->on_release_queued();
     return true;
 }
 
 void InputQueues::drop_mouse(int kind) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     Kind* k = kind_of(kind);
     if (!k || k->events.empty()) return;
     record_mouse(kind, k->events.front().first, k->events.front().second);
     k->events.pop_front();
-    if (kind == WM_LBUTTONDOWN) queue_held();
+    WaitHook* tell = kind == WM_LBUTTONDOWN ? queue_held_by_program() : nullptr;
     reset_idle_counts();
+    lock.unlock();
+    if (tell) tell->on_release_queued();
 }
 
 int InputQueues::last_x() {
@@ -218,8 +210,13 @@ void InputQueues::reset_idle_counts() {
 void InputQueues::quiet_point(std::unique_lock<std::mutex>& lock) {
     const long points = ++quiet_points_;
     record_quiet();
+    // Queued here, a held release is for the program's next answer, as input the hook
+    // brings at this point is.
+    const bool let_go = held_.on && ++held_.quiet_points >= kHoldQuietPoints;
+    WaitHook* tell = let_go ? queue_held_by_program() : nullptr;
     WaitHook* hook = hook_;
     lock.unlock();
+    if (tell) tell->on_release_queued();
     hook->on_quiet(points);
     lock.lock();
 }

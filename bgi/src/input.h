@@ -3,7 +3,6 @@
 // and the rule that tells when the program is waiting for input. Depends on the STL only.
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -30,6 +29,11 @@ public:
     // program. A recording counts these points, and its replay delivers at them; the
     // window does nothing there.
     virtual void on_quiet(long /*points*/) {}
+    // A held release was queued on the program's thread (its press taken or dropped, or
+    // the program waited without reading presses): its handler is due where releases are
+    // produced, which run_due_handlers runs. Called without the lock, from inside the
+    // program's input call: it must not use the queues.
+    virtual void on_release_queued() {}
 };
 
 // Mouse kinds 512, 513, 514 each have a queue (switched off until setmousequeuestatus),
@@ -41,6 +45,10 @@ public:
     // A wait: this many answers in a row that found the asked queue empty, with nothing
     // taken between them. Far more than any poll that is about to return a click makes.
     static constexpr int kWaitAnswers = 200;
+    // A held release goes out at this many quiet points of the program's since it arrived:
+    // a program that reads presses takes its press first, at the next press check of its
+    // poll (a few quiet points at most), so one that has not by then reads no presses.
+    static constexpr long kHoldQuietPoints = 16;
 
     // Back to the state of a new window: queues empty and off, no handlers, no hook.
     void reset(WaitHook* hook);
@@ -53,11 +61,14 @@ public:
     // press is queued is held back and queued the moment that press is taken or dropped:
     // a poller that checks presses, then releases, then takes the click whole, instead of
     // finding its release alone (when both arrive between its two checks) and dropping
-    // the press as stale afterwards. The release's handler still runs on the window
-    // thread: release_held_for runs it, and queues a release held longer than max (for a
-    // program that reads no presses); it returns true while it has more to do.
+    // the press as stale afterwards. Only the program's own input calls let it go, never
+    // the clock, so a stalled or busy program cannot lose the click: a program that reads
+    // no presses gets it after kHoldQuietPoints quiet points, and the next press or
+    // release pushed queues it first. The release's handler still runs on the window
+    // thread: queued by the program's thread, it is due there (on_release_queued tells),
+    // and run_due_handlers runs it.
     void push_release_held(int x, int y);
-    bool release_held_for(std::chrono::milliseconds max);
+    void run_due_handlers();
 
     // Program side.
     void set_status(int kind, bool on);
@@ -88,8 +99,9 @@ private:
     // Counts a quiet point and tells the recording and the hook. Returns with the lock held.
     void quiet_point(std::unique_lock<std::mutex>& lock);
     void reset_idle_counts();  // something was taken: the program is not idle
-    void queue_held();         // with the lock held
-    void run_due_handlers();   // without it
+    bool queue_held();         // with the lock held; true when it queued one
+    // queue_held on the program's thread: the hook to tell once the lock is let go, if any.
+    WaitHook* queue_held_by_program();
 
     std::mutex mutex_;
     std::condition_variable arrived_;
@@ -105,7 +117,7 @@ private:
     struct Held {
         bool on = false;
         int x = 0, y = 0;
-        std::chrono::steady_clock::time_point since;
+        long quiet_points = 0;  // the program's, since the release arrived
     } held_;
     std::vector<std::pair<int, int>> due_;  // queued held releases whose handler is due
 };

@@ -105,18 +105,15 @@ TEST_F(TwoThreads, QuickClicksFromTheWindowThreadAllReachGetClick) {
             while (counting.waits == waits && !stop) std::this_thread::yield();
             bgi::input().push_mouse(WM_LBUTTONDOWN, i, i + 1);
             bgi::input().push_release_held(i, i + 1);
-            // As the window thread's loop does, until the program has the click; but the
-            // release is held for as long as that takes. The window's limit on the hold is
-            // a clock, which a slow machine beats (it has a test of its own): this test is
-            // about the guard. The program takes a queued press at its next poll, so it
-            // finishes at most the wait under way without taking it. A second wait means
-            // the click is lost: a marker click (y -1) ends the program's wait and fails
-            // the test.
+            // As the window thread's loop does, until the program has the click. The
+            // program takes a queued press at its next poll, so it finishes at most the
+            // wait under way without taking it. A second wait means the click is lost: a
+            // marker click (y -1) ends the program's wait and fails the test.
             // The waits are read before got, so that waits the program makes after taking
             // the click are never counted against it.
             const int pushed_at = counting.waits;
             for (bool marked = false; !stop; std::this_thread::yield()) {
-                bgi::input().release_held_for(std::chrono::hours(24));
+                bgi::input().run_due_handlers();
                 const int waits_now = counting.waits;
                 if (got > i) break;
                 if (!marked && waits_now >= pushed_at + 2) {
@@ -130,6 +127,52 @@ TEST_F(TwoThreads, QuickClicksFromTheWindowThreadAllReachGetClick) {
         ASSERT_EQ(canvas_pattern::get_click(), (i << 16) + i + 1) << "click " << i;
         ++got;
     }
+}
+
+// A quick click that comes while the program is stalled between a poll's press check and
+// its release check (a loaded machine, a sanitizer build) reaches getClick whole, however
+// long the stall and however many rounds the window thread's loop makes meanwhile. Were
+// its release let go first, the poll would take it alone and the next one would drop the
+// press as stale. The stall is in the hook, at the quiet point of the press check's empty
+// answer; a lost click shows as the program's next wait, where the window thread sends a
+// marker click (y -1) that ends it.
+struct StallingHook : bgi::WaitHook {
+    std::atomic<bool> stalling{false}, stalled_once{false}, stall_over{false};
+    std::atomic<int> waits{0};
+    bool idle_blocks() override { return true; }
+    void on_wait() override { ++waits; }
+    void on_quiet(long) override {
+        if (stalled_once.exchange(true)) return;
+        stalling = true;
+        while (!stall_over) std::this_thread::yield();
+    }
+};
+
+TEST_F(TwoThreads, AClickDuringAStalledPollStaysWhole) {
+    StallingHook stalling;
+    bgi::input().reset(&stalling);
+    for (int kind : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}) setmousequeuestatus(kind);
+    std::atomic<bool> got{false};
+    StoppableThread window_thread([&](const std::atomic<bool>& stop) {
+        while (!stalling.stalling && !stop) std::this_thread::yield();
+        bgi::input().push_mouse(WM_LBUTTONDOWN, 7, 8);
+        bgi::input().push_release_held(7, 8);
+        // The window loop's rounds while the program stalls: a tenth of a second of them.
+        for (int round = 0; round < 100 && !stop; ++round) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            bgi::input().run_due_handlers();
+        }
+        stalling.stall_over = true;
+        for (bool marked = false; !stop && !got; std::this_thread::yield()) {
+            bgi::input().run_due_handlers();
+            if (!marked && stalling.waits > 0) {
+                bgi::input().push_mouse(WM_LBUTTONDOWN, 0, -1);
+                marked = true;
+            }
+        }
+    });
+    EXPECT_EQ(canvas_pattern::get_click(), (7 << 16) + 8);
+    got = true;
 }
 
 // A program blocked in getch, or polling empty queues, sees what another thread brings.
