@@ -21,10 +21,13 @@
 //  - Naked singles come from OR/AND accumulation over the nine digits of a band (cells
 //    seen once and not twice); a cell seen by no digit is a contradiction. A naked single
 //    is the cell's last digit, so placing it only clears its peers from that digit.
-// The digits whose words changed (marked dirty) are settled in turn, cycling upward from
-// the last one settled (a digit dirtied again waits for the others), then one pass over
-// the bands places the naked singles, and so on until nothing changes: settling first
-// leaves more singles for each pass to find, so fewer passes are made.
+// The digits whose words changed (marked dirty) are settled two at a time, side by side so
+// that the processor overlaps their work, cycling upward from the last one settled (a digit
+// dirtied again waits for the others), then one pass over the bands places the naked
+// singles, and so on until nothing changes: settling first leaves more singles for each
+// pass to find, so fewer passes are made. Every step only takes candidates away, so the
+// order of the steps changes the work done and which digit meets a contradiction first,
+// not the state reached.
 // Only then does the search branch, on a cell with the fewest candidates, trying each digit
 // on a copy of the state, 124 bytes. Of bi-value cells it takes the one whose guess reaches
 // furthest and whose digits have led to the most contradictions so far in this search (a
@@ -155,6 +158,9 @@ inline unsigned DigitsAt(const uint32_t (&cells)[9], int i) {
 #endif
 }
 
+// The digits settled side by side. Three or four make more work than they overlap.
+constexpr int kDigits = 2;
+
 // kCountGuesses adds a count of the branch points, for the benchmark.
 template <bool kCountGuesses>
 class Search {
@@ -263,56 +269,112 @@ private:
         return cells & ~((crowded >> 8) * kRow);
     }
 
-    // Brings the words of a digit to a fixed point of both pairings. Pairing a word again
-    // that has not changed leaves it as it is, and costs less than a hard-to-predict test.
-    bool Pair(uint32_t (&cells)[3]) const {
-        uint32_t pairedColumns = ~0u;
+    // Brings the words of kDigits digits to a fixed point of both pairings, side by side:
+    // their chains of dependent operations overlap in the processor. Returns the digits
+    // (bit n for cells[n]) left without a pairing, none when all went well. Pairing a word
+    // again that has not changed leaves it as it is, and costs less than a hard-to-predict
+    // test.
+    unsigned Pair(uint32_t (&cells)[kDigits][3]) const {
+        uint32_t pairedColumns[kDigits];
+        for (uint32_t& c : pairedColumns) c = ~0u;
         for (;;) {
-            bool empty = false;
-            for (uint32_t& band : cells) {
-                band = PairRowsWithBoxes(band);
-                empty |= band == 0;
+            unsigned empty = 0;
+            for (int n = 0; n < kDigits; ++n) {
+                for (uint32_t& band : cells[n]) {
+                    band = PairRowsWithBoxes(band);
+                    empty |= (band == 0 ? 1u : 0) << n;
+                }
             }
-            if (empty) return false;
-            uint32_t columns = Columns(cells);
-            if (columns == pairedColumns) return true;
-            if (!PairColumnsWithBands(columns)) return false;
-            pairedColumns = columns;
+            if (empty != 0) return empty;
+            uint32_t columns[kDigits];
+            bool same = true;
+            for (int n = 0; n < kDigits; ++n) {
+                columns[n] = Columns(cells[n]);
+                same &= columns[n] == pairedColumns[n];
+            }
+            if (same) return 0;
             bool cut = false;
-            for (int b = 0; b < 3; ++b) {
-                const uint32_t kept = cells[b] & (columns >> 9 * b & kRow) * kEveryRow;
-                cut |= kept != cells[b];
-                cells[b] = kept;
+            for (int n = 0; n < kDigits; ++n) {
+                empty |= (PairColumnsWithBands(columns[n]) ? 0 : 1u) << n;
+                pairedColumns[n] = columns[n];
+                for (int b = 0; b < 3; ++b) {
+                    const uint32_t kept = cells[n][b] & (columns[n] >> 9 * b & kRow) * kEveryRow;
+                    cut |= kept != cells[n][b];
+                    cells[n][b] = kept;
+                }
             }
-            if (!cut) return true;
+            if (empty != 0 || !cut) return empty;
         }
     }
 
-    // Pairs digit d and places its row singles. Those have no peers left in d's words, so
-    // d needs no second round.
-    bool Settle(State& s, int d) const {
-        uint32_t cells[3] = {s.cand[0][d], s.cand[1][d], s.cand[2][d]};
-        if (!Pair(cells)) return false;
-        s.dirty &= ~(1u << d);
-        uint32_t fresh[3], anyFresh = 0;
-        for (int b = 0; b < 3; ++b) {
-            fresh[b] = RowSingles(cells[b]) & ~s.solved[b];
-            anyFresh |= fresh[b];
+    // Pairs the digits d (a digit may come twice when fewer need it; its first place
+    // counts) and places their row singles. Those have no peers left in their digit's
+    // words, so a digit needs a second round only when another's singles took some of its
+    // cells; a cell that is a single of two digits is a contradiction. Returns the first
+    // digit that met a contradiction, or -1.
+    int Settle(State& s, const int (&d)[kDigits]) const {
+        uint32_t cells[kDigits][3], first[kDigits], digits = 0;
+        for (int n = 0; n < kDigits; ++n) {
+            for (int b = 0; b < 3; ++b) cells[n][b] = s.cand[b][d[n]];
+            first[n] = (digits >> d[n] & 1) != 0 ? 0 : ~0u;
+            digits |= 1u << d[n];
         }
+        const unsigned failed = Pair(cells);
+        if (failed != 0) return d[LowestBit(failed)];
+        s.dirty &= ~digits;
+        uint32_t fresh[kDigits][3], all[3] = {}, anyFresh = 0;
+        unsigned clash = 0;  // the digits whose singles another's took before them
+        for (int n = 0; n < kDigits; ++n) {
+            uint32_t taken = 0;
+            for (int b = 0; b < 3; ++b) {
+                fresh[n][b] = RowSingles(cells[n][b]) & ~s.solved[b] & first[n];
+                taken |= all[b] & fresh[n][b];
+                all[b] |= fresh[n][b];
+            }
+            clash |= (taken != 0 ? 1u : 0) << n;
+        }
+        if (clash != 0) return d[LowestBit(clash)];
+        for (const uint32_t band : all) anyFresh |= band;
         // One test for the three bands: taking no cells changes nothing.
         if (anyFresh != 0) {
-            for (int b = 0; b < 3; ++b) TakeFromAll(s, b, fresh[b], d);
+            for (int b = 0; b < 3; ++b) {
+                s.solved[b] |= all[b];
+                s.dirty |= TakeCells(s.cand[b], all[b]) & ~digits;
+            }
+            for (int n = 0; n < kDigits; ++n) {
+                uint32_t lost = 0;
+                for (int b = 0; b < 3; ++b) {
+                    const uint32_t taken = all[b] & ~fresh[n][b];
+                    lost |= cells[n][b] & taken;
+                    cells[n][b] &= ~taken;
+                }
+                s.dirty |= (lost & first[n]) != 0 ? 1u << d[n] : 0;
+            }
         }
-        for (int b = 0; b < 3; ++b) s.cand[b][d] = cells[b];
-        return true;
+        // Last to first, so that a digit's first place writes its words.
+        for (int n = kDigits - 1; n >= 0; --n) {
+            for (int b = 0; b < 3; ++b) s.cand[b][d[n]] = cells[n][b];
+        }
+        return -1;
+    }
+
+    // The next dirty digit from d upward, cycling.
+    static int NextDirty(uint32_t dirty, int d) {
+        const uint32_t later = dirty >> d << d;
+        return LowestBit(later != 0 ? later : dirty);
     }
 
     bool Propagate(State& s) {
         for (;;) {
             for (int d = 0; s.dirty != 0;) {
-                const uint32_t later = s.dirty >> d << d;
-                d = LowestBit(later != 0 ? later : s.dirty);
-                if (!Settle(s, d)) return Failed(d);
+                int digits[kDigits];
+                uint32_t left = s.dirty;
+                for (int& n : digits) {
+                    n = d = NextDirty(left != 0 ? left : s.dirty, d);
+                    left &= ~(1u << d);
+                }
+                const int failed = Settle(s, digits);
+                if (failed >= 0) return Failed(failed);
             }
             for (int b = 0; b < 3; ++b) {
                 uint32_t once = 0, twice = 0;
