@@ -30,9 +30,9 @@
 // not the state reached.
 // Only then does the search branch, on a cell with the fewest candidates, trying each digit
 // on a copy of the state, 124 bytes. Of bi-value cells it takes the one whose guess reaches
-// furthest and whose digits have led to the most contradictions so far in this search (a
-// digit that keeps failing is a tight one, so its guesses are refuted soon); of others, the
-// one that sees the most open cells. It stops as soon as it has found `limit` solutions.
+// furthest and whose digits, and the cell itself, have led to the most contradictions so far
+// in this search (tight ones, where guesses are refuted soon); of others, the one that sees
+// the most open cells. It stops as soon as it has found `limit` solutions.
 //
 // Sections: tables; state; the search: setup, the placements, the pairings, Settle,
 // Propagate, Choose and Branch. Where the outcome of a test is hard to predict, as for
@@ -188,7 +188,11 @@ public:
             }
         }
         s.dirty = 0x1FF;
-        if (Propagate(s)) Branch(s);
+        if (!Propagate(s)) return 0;
+        if (!Solved(s)) {
+            for (uint32_t& n : refuted_) n = 0;  // only here: most easy puzzles need no guess
+        }
+        Branch(s);
         return found_;
     }
 
@@ -408,10 +412,11 @@ private:
         return false;
     }
 
-    // How promising a guess in bi-value cell k is: the candidates it would take away (its
-    // digits' cells among its peers) and, at half their weight, the contradictions its digits
-    // have met so far in this search. A digit that keeps failing is a tight one: guessing it
-    // tends to be refuted quickly, so the tree stays small.
+    // How promising a guess in bi-value cell k is, in halves of a candidate: the candidates it
+    // would take away (its digits' cells among its peers), the contradictions its digits have
+    // met so far in this search at half that weight, and its own refuted guesses at full
+    // weight. Digits and cells that keep failing are tight ones: guessing there tends to be
+    // refuted quickly, so the tree stays small.
     uint64_t PairScore(const State& s, int k) const {
         const unsigned digits = DigitsAt(s.cand[k / 27], k % 27);
         const int d1 = LowestBit(digits), d2 = LowestBit(digits & (digits - 1));
@@ -419,7 +424,7 @@ private:
         for (int b = 0; b < 3; ++b) {
             reach += Popcount((s.cand[b][d1] | s.cand[b][d2]) & t_.peers[k][b]);
         }
-        return 2 * reach + failures_[d1] + failures_[d2];
+        return 2 * reach + failures_[d1] + failures_[d2] + 2 * refuted_[k];
     }
 
     // The cell to branch on: fewest candidates, then, among bi-value cells, the best
@@ -454,8 +459,12 @@ private:
         return 127 - static_cast<int>(best & 127);
     }
 
+    static bool Solved(const State& s) {
+        return (s.solved[0] & s.solved[1] & s.solved[2]) == kBand;
+    }
+
     void Branch(const State& s) {
-        if ((s.solved[0] & s.solved[1] & s.solved[2]) == kBand) {
+        if (Solved(s)) {
             if (found_++ == 0 && solution_ != nullptr) {
                 for (int k = 0; k < 81; ++k) {
                     solution_[k] =
@@ -468,7 +477,11 @@ private:
         if (kCountGuesses) ++guesses_;
         for (unsigned m = DigitsAt(s.cand[k / 27], k % 27); m != 0 && found_ < limit_; m &= m - 1) {
             State next = s;
-            if (Place(next, k, LowestBit(m)) && Propagate(next)) Branch(next);
+            if (Place(next, k, LowestBit(m)) && Propagate(next)) {
+                Branch(next);
+            } else {
+                ++refuted_[k];
+            }
         }
     }
 
@@ -477,7 +490,10 @@ private:
     uint8_t* const solution_;
     int found_ = 0;
     long guesses_ = 0;
-    uint64_t failures_[9] = {};  // per digit, contradictions met in Settle
+    // Counts that only order the choices (so wrapping around would do no harm): per digit,
+    // contradictions met in Settle; per cell, guesses refuted by Propagate.
+    uint32_t failures_[9] = {};
+    uint32_t refuted_[81];  // cleared in Run, once the search has to guess
 };
 
 // The search with or without the count of guesses, as the entry points of each build call it.
