@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,11 @@ Recording& recording() {
     return *r;
 }
 
+// Set once, when the first window opens with BGI_RECORD set: a program that records
+// nothing pays one load per take and quiet point, with no lock taken and no text made.
+std::atomic<bool> g_on{false};
+bool on() { return g_on.load(std::memory_order_acquire); }
+
 std::string at(int x, int y) { return " " + std::to_string(x) + " " + std::to_string(y); }
 
 }  // namespace
@@ -75,15 +81,17 @@ void start_recording(int width, int height) {
     r.write_line("# A session in a " + std::to_string(width) + " x " + std::to_string(height) +
                  " window, recorded with BGI_RECORD; replay it with");
     r.write_line("# BGI_HEADLESS=1 BGI_SCRIPT=<this file> <the program>");
+    g_on.store(true, std::memory_order_release);
 }
 
 void record_mouse(int kind, int x, int y) {
     static const char* const names[] = {"move", "press", "release"};
-    if (kind >= WM_MOUSEMOVE && kind <= WM_LBUTTONUP)
+    if (on() && kind >= WM_MOUSEMOVE && kind <= WM_LBUTTONUP)
         recording().took(names[kind - WM_MOUSEMOVE] + at(x, y));
 }
 
 void record_key(int key) {
+    if (!on()) return;
     const std::string name = script_key_name(key);
     if (!name.empty()) {
         recording().took("key " + name);
@@ -96,12 +104,14 @@ void record_key(int key) {
 }
 
 void record_quiet() {
+    if (!on()) return;
     Recording& r = recording();
     std::lock_guard<std::mutex> lock(r.mutex);
     ++r.quiet;
 }
 
 void record_close() {
+    if (!on()) return;
     Recording& r = recording();
     std::lock_guard<std::mutex> lock(r.mutex);
     if (r.fd < 0) return;

@@ -18,6 +18,7 @@ namespace bgi {
 // that cannot be written ends the program with one line and status 2.
 void start_recording(int width, int height);
 
+// Without a recording, the calls below cost one load and return.
 // The program's thread took (or dropped) a mouse event of kind at (x, y), or a key.
 void record_mouse(int kind, int x, int y);
 void record_key(int key);
