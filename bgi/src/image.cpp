@@ -1,6 +1,7 @@
 // image.cpp: imagesize, getimage and putimage: copies of page rectangles into and out of
 // caller buffers. A buffer is a header of two 32-bit words (width, height) followed by
 // width * height pixels, row-major. Depends on page.h and raster.h.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -9,6 +10,9 @@
 namespace {
 
 using i64 = long long;
+
+// The size of the bands a whole-row putimage copies in.
+constexpr std::size_t kBandBytes = 64 * 1024;
 
 struct Header {
     std::uint32_t width, height;
@@ -90,8 +94,16 @@ void putimage(int left, int top, const void* bitmap, int op) {
     if (c.w == 0) return;
     const i64 sx = c.x0 - left, sy = c.y0 - top;
     const std::size_t row_bytes = static_cast<std::size_t>(h.width) * sizeof(bgi::Pixel);
-    if (op == COPY_PUT && c.w == p.width && c.w == h.width) {  // whole rows: one block
-        std::memcpy(p.row(static_cast<int>(c.y0)), in + sy * row_bytes, row_bytes * c.h);
+    if (op == COPY_PUT && c.w == p.width && c.w == h.width) {  // whole rows: in bands
+        // From the bottom band up, so that the copy leaves the top of the page and of the
+        // image in the cache: what a repaint uses next (its drawing, then a getimage of the
+        // page into the same buffer) starts there.
+        const i64 band = std::max<i64>(1, static_cast<i64>(kBandBytes / row_bytes));
+        for (i64 end = c.h; end > 0; end -= band) {
+            const i64 y = std::max<i64>(end - band, 0);
+            std::memcpy(p.row(static_cast<int>(c.y0 + y)), in + (sy + y) * row_bytes,
+                        row_bytes * static_cast<std::size_t>(end - y));
+        }
         return;
     }
     for (i64 y = 0; y < c.h; ++y) {

@@ -114,6 +114,36 @@ TEST_F(Images, CanvasFullPageCopyMovesAPageWhole) {
     EXPECT_GT(bgi::window().visible_version.load(), before);  // the window sees a new frame
 }
 
+TEST_F(Images, WholeRowImagesLandRowForRowAtAnyHeight) {
+    // Images as wide as the page are copied in bands of rows: a whole page and a few rows,
+    // placed so that they start and end inside a band, across the page's edges, or exactly on it.
+    setactivepage(2);
+    const Buffer page = get(0, 0, kW - 1, kH - 1), rows = get(0, 100, kW - 1, 140);
+    const struct {
+        const Buffer* image;
+        int top, height;
+    } cases[] = {{&page, 0, kH},      {&page, -7, kH},      {&page, 13, kH},
+                 {&page, 1 - kH, kH}, {&page, kH - 41, kH}, {&rows, 0, 41},
+                 {&rows, -40, 41},    {&rows, 300, 41},     {&rows, kH - 1, 41}};
+    const std::vector<bgi::Pixel> src = pixels(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.top << " " << c.height);
+        const int first = c.image == &page ? 0 : 100;  // its first row on page 2
+        setactivepage(1);
+        setbkcolor(BLACK);
+        cleardevice();
+        putimage(0, c.top, c.image->data(), COPY_PUT);
+        const std::vector<bgi::Pixel> out = pixels(1);
+        for (int y = 0; y < kH; ++y) {
+            const int iy = y - c.top;
+            const bool in = iy >= 0 && iy < c.height;
+            for (int x = 0; x < kW; ++x)
+                ASSERT_EQ(out[y * kW + x], in ? src[(first + iy) * kW + x] : bgi::to_pixel(BLACK))
+                    << x << "," << y;
+        }
+    }
+}
+
 TEST_F(Images, OpsCombineRgbComponents) {
     const unsigned long a = COLOR(0xC3, 0x5A, 0x0F), b = COLOR(0x96, 0x3C, 0xF0);
     const struct {
