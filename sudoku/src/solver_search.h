@@ -30,9 +30,10 @@
 // not the state reached.
 // Only then does the search branch, on a cell with the fewest candidates, trying each digit
 // on a copy of the state, 124 bytes. Of bi-value cells it takes the one whose guess reaches
-// furthest and whose digits, and the cell itself, have led to the most contradictions so far
-// in this search (tight ones, where guesses are refuted soon); of others, the one that sees
-// the most open cells. It stops as soon as it has found `limit` solutions.
+// furthest (above all into other bi-value cells) and whose digits, and the cell itself, have
+// led to the most contradictions so far in this search (tight ones, where guesses are refuted
+// soon); of others, the one that sees the most open cells. It stops as soon as it has found `limit`
+// solutions.
 //
 // Sections: tables; state; the search: setup, the placements, the pairings, Settle,
 // Propagate, Choose and Branch. Where the outcome of a test is hard to predict, as for
@@ -413,23 +414,40 @@ private:
     }
 
     // How promising a guess in bi-value cell k is, in halves of a candidate: the candidates it
-    // would take away (its digits' cells among its peers), the contradictions its digits have
-    // met so far in this search at half that weight, and its own refuted guesses at full
-    // weight. Digits and cells that keep failing are tight ones: guessing there tends to be
-    // refuted quickly, so the tree stays small.
-    uint64_t PairScore(const State& s, int k) const {
-        const unsigned digits = DigitsAt(s.cand[k / 27], k % 27);
+    // would take away (its digits' cells among its peers; one in another bi-value cell, which
+    // either guess may leave with one digit, a placement more, counts three times), the
+    // contradictions its digits have met so far in this search at half that weight, and its
+    // own refuted guesses at full weight. Digits and cells that keep failing are tight ones:
+    // guessing there tends to be refuted quickly, so the tree stays small.
+    uint64_t PairScore(const State& s, int b, int i, int k, const uint32_t (&pairs)[3]) const {
+        const unsigned digits = DigitsAt(s.cand[b], i);
         const int d1 = LowestBit(digits), d2 = LowestBit(digits & (digits - 1));
         uint64_t reach = 0;
-        for (int b = 0; b < 3; ++b) {
-            reach += Popcount((s.cand[b][d1] | s.cand[b][d2]) & t_.peers[k][b]);
+        for (int band = 0; band < 3; ++band) {
+            const uint32_t taken = (s.cand[band][d1] | s.cand[band][d2]) & t_.peers[k][band];
+            reach += Popcount(taken) + 2 * Popcount(taken & pairs[band]);
         }
         return 2 * reach + failures_[d1] + failures_[d2] + 2 * refuted_[k];
     }
 
-    // The cell to branch on: fewest candidates, then, among bi-value cells, the best
-    // PairScore, else the most open peers, then first. Each cell gets a key that orders it
-    // so, and the largest key wins without a hard-to-predict branch per cell.
+    // The cell of the pools (one per band) with the largest key(band, index in it, cell), the
+    // first of equals: the largest of the keys with the cell below them wins without a
+    // hard-to-predict branch per cell.
+    template <typename Key>
+    static int Largest(const uint32_t (&pools)[3], Key key) {
+        uint64_t best = 0;
+        for (int b = 0; b < 3; ++b) {
+            for (uint32_t pool = pools[b]; pool != 0; pool &= pool - 1) {
+                const int i = LowestBit(pool), k = b * 27 + i;
+                const uint64_t ranked = key(b, i, k) << 7 | (127u - k);
+                best = ranked > best ? ranked : best;
+            }
+        }
+        return 127 - static_cast<int>(best & 127);
+    }
+
+    // The cell to branch on: a bi-value cell with the best PairScore, else one with the
+    // fewest candidates and, of those, the most open peers.
     int Choose(const State& s) const {
         uint32_t open[3], pairs[3];
         bool anyPair = false;
@@ -444,19 +462,13 @@ private:
             pairs[b] = twice & ~thrice & open[b];
             anyPair |= pairs[b] != 0;
         }
-        uint64_t best = 0;  // bits 7 up: PairScore, or 16 - candidates and peers; 0-6: 127 - cell
-        for (int b = 0; b < 3; ++b) {
-            for (uint32_t pool = anyPair ? pairs[b] : open[b]; pool != 0; pool &= pool - 1) {
-                const int k = b * 27 + LowestBit(pool);
-                const uint64_t key =
-                    (anyPair ? PairScore(s, k) << 7
-                             : (16u - Popcount(DigitsAt(s.cand[b], k % 27))) << 14 |
-                                   OpenPeers(open, k) << 7) |
-                    (127u - k);
-                best = key > best ? key : best;
-            }
+        if (anyPair) {
+            return Largest(pairs,
+                           [&](int b, int i, int k) { return PairScore(s, b, i, k, pairs); });
         }
-        return 127 - static_cast<int>(best & 127);
+        return Largest(open, [&](int b, int i, int k) {
+            return uint64_t{16u - Popcount(DigitsAt(s.cand[b], i))} << 7 | OpenPeers(open, k);
+        });
     }
 
     static bool Solved(const State& s) {
