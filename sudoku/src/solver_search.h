@@ -171,15 +171,18 @@ public:
     int Run(const uint8_t* puzzle) {
         // Placing the givens one by one would clear each cell from the other digits; here
         // every digit starts on the open cells and its own givens, minus their peers.
+        // The givens of a band are gathered first: a test per cell of whether it is given
+        // would be hard to predict.
         uint32_t given[9][3] = {};
         State s{};
-        for (int k = 0; k < 81; ++k) {
-            const int d = puzzle[k] - 1;
-            if (d < 0) continue;
-            if (d > 8) return 0;
-            given[d][k / 27] |= 1u << (k % 27);
-            s.solved[k / 27] |= 1u << (k % 27);
-            for (int b = 0; b < 3; ++b) s.cand[b][d] |= t_.peers[k][b];  // the peers to clear
+        for (int b = 0; b < 3; ++b) {
+            for (int i = 0; i < 27; ++i) s.solved[b] |= (puzzle[27 * b + i] != 0 ? 1u : 0) << i;
+            for (uint32_t cells = s.solved[b]; cells != 0; cells &= cells - 1) {
+                const int k = 27 * b + LowestBit(cells), d = puzzle[k] - 1;
+                if (d > 8) return 0;
+                given[d][b] |= 1u << (k % 27);
+                for (int p = 0; p < 3; ++p) s.cand[p][d] |= t_.peers[k][p];  // the peers to clear
+            }
         }
         for (int d = 0; d < 9; ++d) {
             for (int b = 0; b < 3; ++b) {
@@ -353,7 +356,7 @@ private:
                     lost |= cells[n][b] & taken;
                     cells[n][b] &= ~taken;
                 }
-                s.dirty |= (lost & first[n]) != 0 ? 1u << d[n] : 0;
+                s.dirty |= static_cast<uint32_t>((lost & first[n]) != 0) << d[n];
             }
         }
         // Last to first, so that a digit's first place writes its words.
