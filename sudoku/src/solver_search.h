@@ -425,12 +425,12 @@ private:
     uint64_t PairScore(const State& s, int b, int i, int k, const uint32_t (&pairs)[3]) const {
         const unsigned digits = DigitsAt(s.cand[b], i);
         const int d1 = LowestBit(digits), d2 = LowestBit(digits & (digits - 1));
-        uint64_t reach = 0;
+        unsigned reach = 0;
         for (int band = 0; band < 3; ++band) {
             const uint32_t taken = (s.cand[band][d1] | s.cand[band][d2]) & t_.peers[k][band];
             reach += Popcount(taken) + 2 * Popcount(taken & pairs[band]);
         }
-        return 2 * reach + failures_[d1] + failures_[d2] + 2 * refuted_[k];
+        return 2 * reach + uint64_t{failures_[d1]} + failures_[d2] + 2 * uint64_t{refuted_[k]};
     }
 
     // The cell of the pools (one per band) with the largest key(band, index in it, cell), the
