@@ -242,10 +242,10 @@ private:
     }
 
     // The column-band pairing of the three stacks of a digit, on its columns per band (band b
-    // at bit 9b); false when a stack has no permutation left.
-    bool PairColumnsWithBands(uint32_t& columns) const {
+    // at bit 9b). A stack with no permutation left loses all its columns: that leaves a box
+    // of each band empty, which the next row-box pairing finds.
+    uint32_t PairColumnsWithBands(uint32_t columns) const {
         uint32_t keep = 0;
-        bool empty = false;  // tested once: a branch per stack would be hard to predict
         for (int stack = 0; stack < 9; stack += 3) {
             const uint32_t c = columns >> stack;
 #if defined(__BMI2__)
@@ -253,11 +253,9 @@ private:
 #else
             const uint32_t kept = t_.paired[(c & 7) | (c >> 6 & 0x38) | (c >> 12 & 0x1C0)];
 #endif
-            empty |= kept == 0;
             keep |= kept << stack;
         }
-        columns &= keep;
-        return !empty;
+        return columns & keep;
     }
 
     static uint32_t Columns(const uint32_t (&cells)[3]) {
@@ -279,9 +277,9 @@ private:
 
     // Brings the words of kDigits digits to a fixed point of both pairings, side by side:
     // their chains of dependent operations overlap in the processor. Returns the digits
-    // (bit n for cells[n]) left without a pairing, none when all went well. Pairing a word
-    // again that has not changed leaves it as it is, and costs less than a hard-to-predict
-    // test.
+    // (bit n for cells[n]) left with a band word that has no row-box pairing, none when all
+    // went well. Pairing a word again that has not changed leaves it as it is, and costs
+    // less than a hard-to-predict test.
     unsigned Pair(uint32_t (&cells)[kDigits][3]) const {
         uint32_t pairedColumns[kDigits];
         for (uint32_t& c : pairedColumns) c = ~0u;
@@ -301,17 +299,17 @@ private:
                 same &= columns[n] == pairedColumns[n];
             }
             if (same) return 0;
+            // Each column a digit reaches holds some of its cells, so the pairing takes
+            // cells exactly when it takes columns.
             bool cut = false;
             for (int n = 0; n < kDigits; ++n) {
-                empty |= (PairColumnsWithBands(columns[n]) ? 0 : 1u) << n;
-                pairedColumns[n] = columns[n];
+                pairedColumns[n] = PairColumnsWithBands(columns[n]);
+                cut |= pairedColumns[n] != columns[n];
                 for (int b = 0; b < 3; ++b) {
-                    const uint32_t kept = cells[n][b] & (columns[n] >> 9 * b & kRow) * kEveryRow;
-                    cut |= kept != cells[n][b];
-                    cells[n][b] = kept;
+                    cells[n][b] &= (pairedColumns[n] >> 9 * b & kRow) * kEveryRow;
                 }
             }
-            if (empty != 0 || !cut) return empty;
+            if (!cut) return 0;
         }
     }
 
