@@ -258,12 +258,12 @@ private:
         return columns & keep;
     }
 
+    // Each band's rows are folded where its columns go, so no shift follows the fold.
     static uint32_t Columns(const uint32_t (&cells)[3]) {
-        uint32_t columns = 0;
-        for (int b = 0; b < 3; ++b) {
-            columns |= ((cells[b] | cells[b] >> 9 | cells[b] >> 18) & kRow) << 9 * b;
-        }
-        return columns;
+        const uint32_t c0 = (cells[0] | cells[0] >> 9 | cells[0] >> 18) & kRow;
+        const uint32_t c1 = (cells[1] << 9 | cells[1] | cells[1] >> 9) & kRow << 9;
+        const uint32_t c2 = (cells[2] << 18 | cells[2] << 9 | cells[2]) & kRow << 18;
+        return c0 | c1 | c2;
     }
 
     // The cells alone in their rows, for the three rows at once: the rows are not empty
@@ -284,14 +284,20 @@ private:
         uint32_t pairedColumns[kDigits];
         for (uint32_t& c : pairedColumns) c = ~0u;
         for (;;) {
-            unsigned empty = 0;
+            bool empty = false;
             for (int n = 0; n < kDigits; ++n) {
                 for (uint32_t& band : cells[n]) {
                     band = PairRowsWithBoxes(band);
-                    empty |= (band == 0 ? 1u : 0) << n;
+                    empty |= band == 0;
                 }
             }
-            if (empty != 0) return empty;
+            if (empty) {  // which digits, only now: one test on the way is cheaper
+                unsigned failed = 0;
+                for (int n = 0; n < kDigits; ++n) {
+                    for (const uint32_t band : cells[n]) failed |= (band == 0 ? 1u : 0) << n;
+                }
+                return failed;
+            }
             uint32_t columns[kDigits];
             bool same = true;
             for (int n = 0; n < kDigits; ++n) {
