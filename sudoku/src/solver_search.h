@@ -312,7 +312,8 @@ private:
                 pairedColumns[n] = PairColumnsWithBands(columns[n]);
                 cut |= pairedColumns[n] != columns[n];
                 for (int b = 0; b < 3; ++b) {
-                    cells[n][b] &= (pairedColumns[n] >> 9 * b & kRow) * kEveryRow;
+                    const uint32_t c = pairedColumns[n] >> 9 * b & kRow;
+                    cells[n][b] &= c | c << 9 | c << 18;
                 }
             }
             if (!cut) return 0;
@@ -324,7 +325,7 @@ private:
     // words, so a digit needs a second round only when another's singles took some of its
     // cells; a cell that is a single of two digits is a contradiction. Returns the first
     // digit that met a contradiction, or -1.
-    int Settle(State& s, const int (&d)[kDigits]) const {
+    int Settle(State& s, uint32_t& dirty, uint32_t (&solved)[3], const int (&d)[kDigits]) const {
         uint32_t cells[kDigits][3], first[kDigits], digits = 0;
         for (int n = 0; n < kDigits; ++n) {
             for (int b = 0; b < 3; ++b) cells[n][b] = s.cand[b][d[n]];
@@ -333,13 +334,13 @@ private:
         }
         const unsigned failed = Pair(cells);
         if (failed != 0) return d[LowestBit(failed)];
-        s.dirty &= ~digits;
+        dirty &= ~digits;
         uint32_t fresh[kDigits][3], all[3] = {}, anyFresh = 0;
         unsigned clash = 0;  // the digits whose singles another's took before them
         for (int n = 0; n < kDigits; ++n) {
             uint32_t taken = 0;
             for (int b = 0; b < 3; ++b) {
-                fresh[n][b] = RowSingles(cells[n][b]) & ~s.solved[b] & first[n];
+                fresh[n][b] = RowSingles(cells[n][b]) & ~solved[b] & first[n];
                 taken |= all[b] & fresh[n][b];
                 all[b] |= fresh[n][b];
             }
@@ -350,8 +351,8 @@ private:
         // One test for the three bands: taking no cells changes nothing.
         if (anyFresh != 0) {
             for (int b = 0; b < 3; ++b) {
-                s.solved[b] |= all[b];
-                s.dirty |= TakeCells(s.cand[b], all[b]) & ~digits;
+                solved[b] |= all[b];
+                dirty |= TakeCells(s.cand[b], all[b]) & ~digits;
             }
             for (int n = 0; n < kDigits; ++n) {
                 uint32_t lost = 0;
@@ -360,7 +361,7 @@ private:
                     lost |= cells[n][b] & taken;
                     cells[n][b] &= ~taken;
                 }
-                s.dirty |= static_cast<uint32_t>((lost & first[n]) != 0) << d[n];
+                dirty |= static_cast<uint32_t>((lost & first[n]) != 0) << d[n];
             }
         }
         // Last to first, so that a digit's first place writes its words.
@@ -376,18 +377,24 @@ private:
         return LowestBit(later != 0 ? later : dirty);
     }
 
+    // The settling keeps the dirty digits and the solved cells in local words, not in the
+    // state, where each would be stored and loaded again around every write to the
+    // candidate words (the compiler must assume that those may overlap them).
     bool Propagate(State& s) {
         for (;;) {
-            for (int d = 0; s.dirty != 0;) {
+            uint32_t dirty = s.dirty, solved[3] = {s.solved[0], s.solved[1], s.solved[2]};
+            for (int d = 0; dirty != 0;) {
                 int digits[kDigits];
-                uint32_t left = s.dirty;
+                uint32_t left = dirty;
                 for (int& n : digits) {
-                    n = d = NextDirty(left != 0 ? left : s.dirty, d);
+                    n = d = NextDirty(left != 0 ? left : dirty, d);
                     left &= ~(1u << d);
                 }
-                const int failed = Settle(s, digits);
+                const int failed = Settle(s, dirty, solved, digits);
                 if (failed >= 0) return Failed(failed);
             }
+            s.dirty = 0;
+            for (int b = 0; b < 3; ++b) s.solved[b] = solved[b];
             for (int b = 0; b < 3; ++b) {
                 uint32_t once = 0, twice = 0;
                 for (const uint32_t cells : s.cand[b]) {
