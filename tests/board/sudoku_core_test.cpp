@@ -156,6 +156,33 @@ TEST(CountSolutions, EveryBuildSearchesAlike) {
     }
 }
 
+// Fills the stack below its caller with bytes from seed, so that anything a following call
+// leaves uninitialized holds different values after different seeds.
+[[gnu::noinline]] void ScribbleStack(uint32_t seed) {
+    volatile uint8_t junk[64 * 1024];
+    std::minstd_rand bytes(seed);
+    for (volatile uint8_t& b : junk) b = static_cast<uint8_t>(bytes());
+}
+
+// The search keeps counts that steer its choices (the digits and cells that failed so far):
+// each search must start them from nothing, or the same puzzle would be searched otherwise
+// after other calls had left other values on the stack.
+TEST(CountSolutions, SearchesAlikeWhateverTheStackHeld) {
+    for (const Build& build : Builds()) {
+        for (const char* text : kClassicGrids) {
+            const Grid puzzle = GridFromText(text);
+            Grid solution[2] = {};
+            long guesses[2] = {};
+            for (int run = 0; run < 2; ++run) {
+                ScribbleStack(static_cast<uint32_t>(run + 1));
+                ASSERT_EQ(build.Count(puzzle, 2, &solution[run], &guesses[run]), 1) << text;
+            }
+            EXPECT_EQ(solution[0], solution[1]) << build.name << ' ' << text;
+            EXPECT_EQ(guesses[0], guesses[1]) << build.name << ' ' << text;
+        }
+    }
+}
+
 // The plain reference the fast solver is checked against: no candidates kept, no
 // deductions, just every digit that the cell's row, column and box leave free, in the
 // empty cell that has the fewest (the digits used per house kept as masks, so that the
