@@ -32,8 +32,8 @@
 // on a copy of the state, 124 bytes. Of bi-value cells it takes the one whose guess reaches
 // furthest (above all into other bi-value cells) and whose digits, and the cell itself, have
 // led to the most contradictions so far in this search (tight ones, where guesses are refuted
-// soon); of others, the one that sees the most open cells. It stops as soon as it has found `limit`
-// solutions.
+// soon); of others, the one that sees the most open cells, weighed in the same way. It
+// stops as soon as it has found `limit` solutions.
 //
 // Sections: tables; state; the search: setup, the placements, the pairings, Settle,
 // Propagate, Choose and Branch. Where the outcome of a test is hard to predict, as for
@@ -461,7 +461,8 @@ private:
     }
 
     // The cell to branch on: a bi-value cell with the best PairScore, else one with the
-    // fewest candidates and, of those, the most open peers.
+    // fewest candidates and, of those, the largest weight: its open peers, and its digits'
+    // contradictions and its refuted guesses as PairScore counts them.
     int Choose(const State& s) const {
         uint32_t open[3], pairs[3];
         bool anyPair = false;
@@ -481,7 +482,10 @@ private:
                            [&](int b, int i, int k) { return PairScore(s, b, i, k, pairs); });
         }
         return Largest(open, [&](int b, int i, int k) {
-            return uint64_t{16u - Popcount(DigitsAt(s.cand[b], i))} << 7 | OpenPeers(open, k);
+            const unsigned digits = DigitsAt(s.cand[b], i);
+            uint64_t weight = 2 * uint64_t{OpenPeers(open, k)} + 2 * uint64_t{refuted_[k]};
+            for (unsigned m = digits; m != 0; m &= m - 1) weight += failures_[LowestBit(m)];
+            return uint64_t{16u - Popcount(digits)} << 40 | weight;  // the weight stays below
         });
     }
 
