@@ -127,10 +127,11 @@ TEST(CountSolutions, NoSolution) {
     }
 }
 
-// The generator proves uniqueness and fills its grids with the search, so every build must
-// try the same digits in the same order, or the catalogue would depend on the processor:
-// the same count, the same first solution and the same guesses, also where half the givens
-// are taken away (many solutions, so the order decides which one is first).
+// The generator proves uniqueness with the search, and a search with several solutions
+// stops at the first it meets, so every build must try the same digits in the same order,
+// or what the programs print would depend on the processor: the same count, the same first
+// solution and the same guesses, also where half the givens are taken away (many
+// solutions, so the order decides which one is first).
 TEST(CountSolutions, EveryBuildSearchesAlike) {
     if (Builds().size() < 2) GTEST_SKIP() << "this processor runs the generic build only";
     std::vector<Grid> puzzles;
