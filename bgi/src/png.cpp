@@ -12,12 +12,12 @@ bool writepagepng(int page, const char* filename) {
     if (!w || page < 0 || page >= BGI_PAGES || !filename) return false;
     const bgi::Page& p = w->pages[page];
 
-    std::vector<unsigned char> rgb;
-    rgb.reserve(p.pixels.size() * 3);
+    std::vector<unsigned char> rgb(p.pixels.size() * 3);
+    unsigned char* out = rgb.data();
     for (bgi::Pixel px : p.pixels) {
-        rgb.push_back(static_cast<unsigned char>(px >> 16));
-        rgb.push_back(static_cast<unsigned char>(px >> 8));
-        rgb.push_back(static_cast<unsigned char>(px));
+        *out++ = static_cast<unsigned char>(px >> 16);
+        *out++ = static_cast<unsigned char>(px >> 8);
+        *out++ = static_cast<unsigned char>(px);
     }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -25,9 +25,9 @@ bool writepagepng(int page, const char* filename) {
     image.height = static_cast<png_uint_32>(p.height);
     image.format = PNG_FORMAT_RGB;
 
-    // Encode in memory first, so a failure leaves no file behind.
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) return false;
+    // Encoded once, in memory, into a buffer of the largest size a PNG of the page can
+    // have, so that a failure leaves no file behind.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<unsigned char> encoded(size);
     if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), 0, nullptr))
         return false;
