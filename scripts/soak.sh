@@ -4,14 +4,21 @@
 # scripts/test.sh does; only the programs it needs are built), at low priority, one game
 # per core at a time. Prints progress, the seed of every failure and the totals;
 # "scripts/soak.sh 1 SEED" replays a game. FIRST_SEED defaults to the clock, so that each
-# long soak plays new games.
+# long soak plays new games. SANITIZE=undefined soaks the UndefinedBehaviorSanitizer build
+# alone (in build/undefined): a game costs a tenth of the CPU there, since under
+# AddressSanitizer every repaint's page-sized buffer is mapped afresh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-}
 [[ $games =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/soak.sh GAMES [FIRST_SEED]" >&2; exit 2; }
 seed=${2:-$(date +%s)}
-dir=build/asan
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=address,undefined >/dev/null
+sanitize=${SANITIZE:-address,undefined}
+case $sanitize in
+  address,undefined) dir=build/asan ;;
+  undefined) dir=build/undefined ;;
+  *) echo "soak.sh: SANITIZE is address,undefined or undefined" >&2; exit 2 ;;
+esac
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE="$sanitize" >/dev/null
 nice cmake --build "$dir" -j"$(nproc)" --target sudoku_monkey >/dev/null
 exec nice "$dir/tests/soak/sudoku_monkey" --games "$games" --seed "$seed" \
   --progress $((games >= 20 ? games / 20 : 1)) --jobs "$(nproc)"
