@@ -144,21 +144,21 @@ bool InputQueues::take_mouse(int kind, int& x, int& y) {
     if (k->events.empty() && !idle_answer(lock, [k] { return !k->events.empty(); })) return false;
     x = k->events.front().first;
     y = k->events.front().second;
-    k->events.pop_front();
-    record_mouse(kind, x, y);
-    WaitHook* tell = kind == WM_LBUTTONDOWN ? queue_held_by_program() : nullptr;
-    reset_idle_counts();
-    lock.unlock();
-    if (tell) tell->on_release_queued();
+    pop_front(lock, kind, *k);
     return true;
 }
 
 void InputQueues::drop_mouse(int kind) {
     std::unique_lock<std::mutex> lock(mutex_);
     Kind* k = kind_of(kind);
-    if (!k || k->events.empty()) return;
-    record_mouse(kind, k->events.front().first, k->events.front().second);
-    k->events.pop_front();
+    if (k && !k->events.empty()) pop_front(lock, kind, *k);
+}
+
+// Taken or dropped, the event was the program's: it is recorded, and a press lets the
+// release it held back go.
+void InputQueues::pop_front(std::unique_lock<std::mutex>& lock, int kind, Kind& k) {
+    record_mouse(kind, k.events.front().first, k.events.front().second);
+    k.events.pop_front();
     WaitHook* tell = kind == WM_LBUTTONDOWN ? queue_held_by_program() : nullptr;
     reset_idle_counts();
     lock.unlock();

@@ -89,6 +89,8 @@ private:
         std::deque<std::pair<int, int>> events;
     };
     Kind* kind_of(int kind);
+    // The program takes or drops the front event of k (not empty). Returns unlocked.
+    void pop_front(std::unique_lock<std::mutex>& lock, int kind, Kind& k);
     template <class Queue, class Event>
     static void append(Queue& q, Event e);
     // An answer found the asked queue empty: maybe sleep until something arrives, count
