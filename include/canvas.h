@@ -6,8 +6,9 @@
 #pragma once
 
 #include <atomic>
-#include <set>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common_def.h"
 
@@ -16,6 +17,28 @@ class Sprite;
 // Registry order: ascending z-index; equal ones stay in insertion order.
 struct LtSprite {
     bool operator()(const Sprite* a, const Sprite* b) const;
+};
+
+// Every top-level sprite in registry order, in one contiguous array: a repaint walks it
+// without chasing a node per sprite. Entries are found by pointer, never by z-index, which
+// other sprites may share and which may have changed since the entry went in.
+class SpriteRegistry {
+public:
+    using const_iterator = std::vector<Sprite*>::const_iterator;
+
+    void insert(Sprite* s);  // after every entry of the same z-index
+    bool remove(Sprite* s);  // the first entry holding exactly s; true when there was one
+    void clear() { entries.clear(); }
+
+    const_iterator begin() const { return entries.begin(); }
+    const_iterator end() const { return entries.end(); }
+    std::size_t size() const { return entries.size(); }
+    bool empty() const { return entries.empty(); }
+    Sprite* operator[](std::size_t i) const { return entries[i]; }
+    std::size_t count(const Sprite* s) const;  // entries holding exactly s
+
+private:
+    std::vector<Sprite*> entries;
 };
 
 // ---- Input event records ---------------------------------------------------------------
@@ -41,10 +64,10 @@ extern char chr;  // the key taken by the latest poll that took a key
 
 namespace canvas {
 
-extern std::multiset<Sprite*, LtSprite> s_sprite;  // the registry; owns no sprite
-extern bool globalRepaintFlag;                     // false between beginFrame and endFrame
-extern std::atomic<bool> Button_Down;              // written by both threads
-extern int flag;                                   // 1 until the first echoKey
+extern SpriteRegistry s_sprite;        // the registry; owns no sprite
+extern bool globalRepaintFlag;         // false between beginFrame and endFrame
+extern std::atomic<bool> Button_Down;  // written by both threads
+extern int flag;                       // 1 until the first echoKey
 
 // ---- Lifecycle and scene ---------------------------------------------------------------
 int initCanvas(const char* window_title, int width, int height);

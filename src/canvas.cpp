@@ -10,6 +10,7 @@
 //   5. Colours
 #include "canvas.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -41,9 +42,24 @@ bool LtSprite::operator()(const Sprite* a, const Sprite* b) const {
     return a->getZIndex() < b->getZIndex();
 }
 
+void SpriteRegistry::insert(Sprite* s) {
+    entries.insert(std::upper_bound(entries.begin(), entries.end(), s, LtSprite()), s);
+}
+
+bool SpriteRegistry::remove(Sprite* s) {
+    auto entry = std::find(entries.begin(), entries.end(), s);
+    if (entry == entries.end()) return false;
+    entries.erase(entry);
+    return true;
+}
+
+std::size_t SpriteRegistry::count(const Sprite* s) const {
+    return static_cast<std::size_t>(std::count(entries.begin(), entries.end(), s));
+}
+
 namespace canvas {
 
-std::multiset<Sprite*, LtSprite> s_sprite;
+SpriteRegistry s_sprite;
 bool globalRepaintFlag = true;
 std::atomic<bool> Button_Down{false};
 int flag = 1;
@@ -131,14 +147,7 @@ void addSprite(Sprite* t) {
 
 // By pointer, not by z-index: a sprite's z-index may have changed since it was inserted.
 void removeSprite(Sprite* t) {
-    if (t) {
-        for (auto it = s_sprite.begin(); it != s_sprite.end(); ++it) {
-            if (*it == t) {
-                s_sprite.erase(it);
-                break;
-            }
-        }
-    }
+    if (t) s_sprite.remove(t);
     repaint();
 }
 
@@ -154,10 +163,9 @@ void repaint() {
     curr_d = screenTmp;
     // The page copies have pushed the sprites out of the cache: the next one is fetched
     // while this one paints.
-    for (auto it = s_sprite.begin(); it != s_sprite.end();) {
-        Sprite* s = *it;
-        if (++it != s_sprite.end()) __builtin_prefetch(*it);
-        s->paint(nullptr);
+    for (std::size_t i = 0; i < s_sprite.size(); ++i) {
+        if (i + 1 < s_sprite.size()) __builtin_prefetch(s_sprite[i + 1]);
+        s_sprite[i]->paint(nullptr);
     }
     image.take(screenTmp);
     image.put(screen_number);

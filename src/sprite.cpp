@@ -5,7 +5,6 @@
 // Sections: lifetime - turtle steering - placement - drawing order - appearance.
 #include "sprite.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -60,16 +59,7 @@ Sprite& Sprite::operator=(const Sprite& other) {
     return *this;
 }
 
-bool Sprite::leaveRegistry(Sprite* s) {
-    auto& registry = canvas::s_sprite;
-    // Not registry.find: the registry is ordered by z-index, which other sprites may share,
-    // so find could give any of them instead of s.
-    // NOLINTNEXTLINE(performance-inefficient-algorithm)
-    auto entry = std::find(registry.begin(), registry.end(), s);
-    if (entry == registry.end()) return false;
-    registry.erase(entry);
-    return true;
-}
+bool Sprite::leaveRegistry(Sprite* s) { return canvas::s_sprite.remove(s); }
 
 // Leaves the composite first, so that the repaint of removeSprite never reaches this
 // half-destroyed sprite through its composite.

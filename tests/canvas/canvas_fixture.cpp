@@ -3,12 +3,7 @@
 
 #include <algorithm>
 
-void Recorder::eraseEntry() {
-    auto& r = canvas::s_sprite;
-    // Not r.find: the registry is ordered by z-index, which other sprites may share.
-    auto it = std::find(r.begin(), r.end(), this);  // NOLINT(performance-inefficient-algorithm)
-    if (it != r.end()) r.erase(it);
-}
+void Recorder::eraseEntry() { canvas::s_sprite.remove(this); }
 
 void CanvasTest::SetUp() {
     canvas::s_sprite.clear();

@@ -86,9 +86,7 @@ TEST_F(SpriteTest, SelfAssignmentLeavesTheSpriteShown) {
     sprite = same;
     EXPECT_TRUE(sprite.visible);
     EXPECT_EQ(sprite.getX(), 30);
-    // Not s_sprite.count: it counts the sprites of the same z-index, not entries of this one.
-    // NOLINTNEXTLINE(performance-inefficient-algorithm)
-    EXPECT_EQ(std::count(canvas::s_sprite.begin(), canvas::s_sprite.end(), &sprite), 1);
+    EXPECT_EQ(canvas::s_sprite.count(&sprite), 1u);
 }
 
 struct RepaintCase {
