@@ -17,6 +17,7 @@
 #include <iostream>
 #include <utility>
 
+#include "centred_text.h"
 #include "graphics.h"
 #include "scratch.h"
 #include "sprite.h"
@@ -305,9 +306,13 @@ void textAt(int x, int y, const char* text, Color clr) {
 
 }  // namespace
 
+void drawCentredText(XPoint position, const char* text, Color clr) {
+    textAt(position.x - textwidth(text) / 2, position.y - textHeight() / 2 - textDescent(), text,
+           clr);
+}
+
 void drawText(XPoint position, std::string message, Color clr) {
-    textAt(position.x - textwidth(message.c_str()) / 2,
-           position.y - textHeight() / 2 - textDescent(), message.c_str(), clr);
+    drawCentredText(position, message.c_str(), clr);
 }
 
 void drawText(XPoint position, const char* text, Color clr) {

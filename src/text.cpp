@@ -1,11 +1,12 @@
-// text.cpp: a string centred on the sprite's position, drawn through the centred
-// canvas::drawText. Depends on the sprite base and the canvas primitives.
+// text.cpp: a string centred on the sprite's position, drawn through the canvas's centred
+// text. Depends on the sprite base and the canvas primitives.
 #include "text.h"
 
 #include <charconv>
 #include <cstdio>
 
 #include "canvas.h"
+#include "centred_text.h"
 
 namespace {
 
@@ -57,5 +58,5 @@ void Text::setMessage(std::string s) {
 void Text::paint(Pose* p) {
     if (!visible) return;
     Pose placed = p ? Pose(*p, pose) : pose;
-    canvas::drawText(placed.prod(Position(0, 0)), message, color);
+    canvas::drawCentredText(placed.prod(Position(0, 0)), message.c_str(), color);
 }
