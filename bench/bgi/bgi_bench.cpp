@@ -2,7 +2,9 @@
 // memory writes of the same pixels measured in the same run:
 //   full-page getimage + putimage    vs  two memcpy of the page's bytes (out and back)
 //   fillpoly of a 40 x 40 square     vs  std::fill_n over the rows it covers
+//   drawpoly of a 40 x 40 square outline  vs  std::fill_n over the rows of its outline
 //   outtextxy of the game's longest line  vs  std::fill_n over its text box
+//   outtextxy of one digit (a cell's)  vs  std::fill_n over its text box
 // Prints the ratios of CPU times after the table (CPU time, as the machine is shared and
 // wall time counts the other processes too). Headless.
 #include <benchmark/benchmark.h>
@@ -78,6 +80,28 @@ void BM_FillpolySquare(benchmark::State& state) {
 }
 BENCHMARK(BM_FillpolySquare);
 
+// The pixels a 40 x 40 square's outline covers with its pen: two rows of 42 at the top and
+// at the bottom, two columns at the left and at the right of the 38 rows between.
+void BM_OutlineSquareFloor(benchmark::State& state) {
+    std::vector<std::uint32_t> page(static_cast<std::size_t>(kWidth) * kHeight);
+    for (auto _ : state) {
+        for (int y : {99, 100, 139, 140}) std::fill_n(page.data() + y * kWidth + 99, 42, 0u);
+        for (int y = 101; y <= 138; ++y)
+            for (int x : {99, 139}) std::fill_n(page.data() + y * kWidth + x, 2, 0u);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_OutlineSquareFloor);
+
+void BM_DrawpolySquare(benchmark::State& state) {
+    const int square[] = {100, 100, 140, 100, 140, 140, 100, 140, 100, 100};
+    for (auto _ : state) {
+        drawpoly(5, square);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawpolySquare);
+
 void BM_TextBoxFloor(benchmark::State& state) {
     std::vector<std::uint32_t> page(static_cast<std::size_t>(kWidth) * kHeight);
     const int width = textwidth(kLongest);
@@ -97,6 +121,25 @@ void BM_OuttextxyLongestLine(benchmark::State& state) {
 }
 BENCHMARK(BM_OuttextxyLongestLine);
 
+void BM_DigitBoxFloor(benchmark::State& state) {
+    std::vector<std::uint32_t> page(static_cast<std::size_t>(kWidth) * kHeight);
+    const int width = textwidth("7");
+    for (auto _ : state) {
+        for (int y = 300; y < 316; ++y)
+            std::fill_n(page.data() + y * kWidth + 10, width, 0xFFFFFFFFu);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DigitBoxFloor);
+
+void BM_OuttextxyDigit(benchmark::State& state) {
+    for (auto _ : state) {
+        outtextxy(10, 300, "7");
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_OuttextxyDigit);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,7 +149,9 @@ int main(int argc, char** argv) {
             const char *what, *floor;
         } pairs[] = {{"BM_GetimagePutimage", "BM_MemcpyPageTwice"},
                      {"BM_FillpolySquare", "BM_FillSquareFloor"},
-                     {"BM_OuttextxyLongestLine", "BM_TextBoxFloor"}};
+                     {"BM_DrawpolySquare", "BM_OutlineSquareFloor"},
+                     {"BM_OuttextxyLongestLine", "BM_TextBoxFloor"},
+                     {"BM_OuttextxyDigit", "BM_DigitBoxFloor"}};
         std::printf("\nRatio to the floor (the same pixels written by plain memory calls):\n");
         for (const auto& p : pairs) {
             const double *a = r.nanoseconds(p.what), *b = r.nanoseconds(p.floor);

@@ -1,12 +1,14 @@
 // bgi_testing.h: the one door for the platform's own tests into its insides: the open
 // window's pages and drawing state (page.h), the input queues and the wait hook (input.h),
 // the letterbox mapping of window points (backend.h), the input-script reader
-// (script_reader.h) and the clipped block and span fills every shape ends in (raster.h).
+// (script_reader.h), the clipped block and span fills every shape ends in (raster.h) and
+// the baked font's glyphs (font.h).
 // Tests include this, linking the target bgi_testing, instead of reaching into bgi/src;
 // it is not installed, and nothing but tests may include it.
 #pragma once
 
 #include "../src/backend.h"
+#include "../src/font.h"
 #include "../src/input.h"
 #include "../src/page.h"
 #include "../src/raster.h"

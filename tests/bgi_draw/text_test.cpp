@@ -1,6 +1,9 @@
 // text_test.cpp: the baked font and outtextxy: widths, the opaque box, monochrome ink, clipping at
 // the page's edges, and bytes outside the font.
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "draw_fixture.h"
 
@@ -64,6 +67,43 @@ TEST_F(Text, EveryPrintableGlyphHasInkAndLettersDiffer) {
     cleardevice();
     outtextxy(0, 0, " ");
     EXPECT_EQ(count(WHITE, 0, 0, textwidth(" ") - 1, 15), textwidth(" ") * 16);
+}
+
+// Every glyph of the font at every offset against the page's left and right edges (cut
+// through each of its columns) and its top and bottom: each pixel of the box is ink exactly
+// where the font's bit is set, paper elsewhere, and nothing outside the box changes.
+TEST_F(Text, EachPixelIsTheFontsBitWhereverTheGlyphIsCut) {
+    using bgi::font::kFirstGlyph;
+    using bgi::font::kGlyphs;
+    const bgi::Pixel red = bgi::to_pixel(RED), ink = bgi::to_pixel(kInk),
+                     paper = bgi::to_pixel(WHITE);
+    for (int c = kFirstGlyph; c <= bgi::font::kLastGlyph; ++c) {
+        const bgi::font::Glyph& g = kGlyphs[c - kFirstGlyph];
+        const char s[] = {static_cast<char>(c), 0};
+        std::vector<std::pair<int, int>> places;
+        for (int cut = 0; cut <= g.advance; ++cut) {
+            places.push_back({-cut, 7 - cut});
+            places.push_back({kW - g.advance + cut, kH - 16 + cut});
+        }
+        for (const auto& [left, top] : places) {
+            SCOPED_TRACE(testing::Message() << "'" << s << "' at " << left << "," << top);
+            setbkcolor(RED);
+            cleardevice();
+            setbkcolor(WHITE);
+            outtextxy(left, top, s);
+            const std::vector<bgi::Pixel>& page = pixels(0);
+            int box = 0;
+            for (int y = std::max(top - 2, 0); y < std::min(top + 18, kH); ++y)
+                for (int x = std::max(left - 2, 0); x < std::min(left + g.advance + 2, kW); ++x) {
+                    const int col = x - left, row = y - top;
+                    const bool in_box = col >= 0 && col < g.advance && row >= 0 && row < 16;
+                    box += in_box;
+                    const bgi::Pixel want = !in_box ? red : (g.rows[row] >> col & 1) ? ink : paper;
+                    ASSERT_EQ(page[static_cast<std::size_t>(y) * kW + x], want) << x << "," << y;
+                }
+            ASSERT_EQ(std::count(page.begin(), page.end(), red), kW * kH - box);
+        }
+    }
 }
 
 TEST_F(Text, ClippedTextIsTheVisiblePartOfTheWholeOne) {
