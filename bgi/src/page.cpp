@@ -8,25 +8,7 @@ namespace bgi {
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-// The 16-colour palette, in the order of enum colors.
-constexpr Rgb kPalette[16] = {
-    {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},
-    {128, 0, 0},     {128, 0, 128},   {128, 128, 0},   {192, 192, 192},
-    {128, 128, 128}, {128, 128, 255}, {128, 255, 128}, {128, 255, 255},
-    {255, 128, 128}, {255, 128, 255}, {255, 255, 0},   {255, 255, 255},
-};
-
 constexpr unsigned long kRgbTag = 0x03000000UL;
-
-Rgb components(unsigned long color) {
-    if (color < 16) return kPalette[color];
-    return {static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-            static_cast<int>((color >> 16) & 0xFF)};
-}
 
 }  // namespace
 
@@ -37,12 +19,6 @@ Window::Window(int width, int height, const char* title)
         p.height = height;
         p.pixels.assign(static_cast<std::size_t>(width) * height, to_pixel(BLACK));
     }
-}
-
-Pixel to_pixel(unsigned long color) {
-    const Rgb c = components(color);
-    return 0xFF000000u | static_cast<Pixel>(c.r) << 16 | static_cast<Pixel>(c.g) << 8 |
-           static_cast<Pixel>(c.b);
 }
 
 unsigned long from_pixel(Pixel p) {
@@ -135,7 +111,7 @@ void setfillstyle(int pattern, unsigned long color) {
 void cleardevice() {
     bgi::ActivePageLock t;
     if (!t.page) return;
-    std::fill(t.page->pixels.begin(), t.page->pixels.end(), bgi::to_pixel(window().draw.bkcolor));
+    std::fill(t.page->pixels.begin(), t.page->pixels.end(), bgi::to_pixel(t.draw().bkcolor));
 }
 
 void putpixel(int x, int y, unsigned long color) {

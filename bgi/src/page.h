@@ -58,8 +58,32 @@ Window* open_window();
 // The open window; only while one is open.
 inline Window& window() { return *open_window(); }
 
-Pixel to_pixel(unsigned long color);  // colour value -> pixel
-unsigned long from_pixel(Pixel p);    // pixel -> colour value, as COLOR(r, g, b) gives it
+struct Rgb {
+    int r, g, b;
+};
+
+// The 16-colour palette, in the order of enum colors.
+inline constexpr Rgb kPalette[16] = {
+    {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},
+    {128, 0, 0},     {128, 0, 128},   {128, 128, 0},   {192, 192, 192},
+    {128, 128, 128}, {128, 128, 255}, {128, 255, 128}, {128, 255, 255},
+    {255, 128, 128}, {255, 128, 255}, {255, 255, 0},   {255, 255, 255},
+};
+
+// A colour value's components: a palette entry's, or the bytes COLOR(r, g, b) packed.
+inline Rgb components(unsigned long color) {
+    if (color < 16) return kPalette[color];
+    return {static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+            static_cast<int>((color >> 16) & 0xFF)};
+}
+
+// Colour value -> pixel. Inline, as every drawing call converts its colours.
+inline Pixel to_pixel(unsigned long color) {
+    const Rgb c = components(color);
+    return 0xFF000000u | static_cast<Pixel>(c.r) << 16 | static_cast<Pixel>(c.g) << 8 |
+           static_cast<Pixel>(c.b);
+}
+unsigned long from_pixel(Pixel p);  // pixel -> colour value, as COLOR(r, g, b) gives it
 
 // Held by a drawing call while it writes: gives it the active page, locked against the
 // window thread while that is the visible page, and on release tells the window that
@@ -78,6 +102,8 @@ public:
     ActivePageLock& operator=(const ActivePageLock&) = delete;
 
     Page* page = nullptr;
+    // The open window's drawing state; only while page is not null.
+    const DrawState& draw() const { return window_->draw; }
 
 private:
     Window* window_;

@@ -377,6 +377,18 @@ void frame(Page& p, const Box& b, int thickness, Pixel c) {
     }
     fill_rect(p, outer_x0, outer_y0, outer_x1, inner_y0 - 1, c);  // top
     fill_rect(p, outer_x0, inner_y1 + 1, outer_x1, outer_y1, c);  // bottom
+    // The sides, thickness columns each, in one pass down their rows when both lie wholly
+    // within the page's columns.
+    const i64 y0 = std::max<i64>(inner_y0, 0), y1 = std::min<i64>(inner_y1, p.height - 1);
+    if (outer_x0 >= 0 && outer_x1 < p.width && y0 <= y1) {
+        static constexpr void (*kSides[])(Pixel*, std::size_t, std::size_t, std::size_t, Pixel) = {
+            nullptr, fill_column_pair<1>, fill_column_pair<2>, fill_column_pair<3>};
+        kSides[thickness](p.row(static_cast<int>(y0)) + outer_x0,
+                          static_cast<std::size_t>(inner_x1 + 1 - outer_x0),
+                          static_cast<std::size_t>(y1 - y0 + 1), static_cast<std::size_t>(p.width),
+                          c);
+        return;
+    }
     fill_rect(p, outer_x0, inner_y0, inner_x0 - 1, inner_y1, c);  // left
     fill_rect(p, inner_x1 + 1, inner_y0, outer_x1, inner_y1, c);  // right
 }
@@ -403,7 +415,7 @@ void line(int x1, int y1, int x2, int y2) {
 void drawpoly(int numpoints, const int* points) {
     bgi::ActivePageLock t;
     if (!t.page || numpoints < 1 || !points) return;
-    const bgi::DrawState& d = bgi::window().draw;
+    const bgi::DrawState& d = t.draw();
     if (numpoints == 2 && bgi::square_solid_pen(d) &&
         (points[0] == points[2] || points[1] == points[3])) {
         bgi::pen_line(*t.page, points, d.thickness, bgi::to_pixel(d.color));
@@ -424,7 +436,7 @@ void drawpoly(int numpoints, const int* points) {
 void fillpoly(int numpoints, const int* points) {
     bgi::ActivePageLock t;
     if (!t.page || numpoints < 1 || !points) return;
-    const bgi::DrawState& d = bgi::window().draw;
+    const bgi::DrawState& d = t.draw();
     const bgi::Pixel fill = bgi::to_pixel(d.fillpattern == EMPTY_FILL ? d.bkcolor : d.fillcolor);
     bgi::Box box;
     if (numpoints == 4 && bgi::square_solid_pen(d) && bgi::axis_box(points, box)) {
@@ -447,8 +459,7 @@ void fillpoly(int numpoints, const int* points) {
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
     bgi::ActivePageLock t;
     if (!t.page || xradius < 0 || yradius < 0) return;
-    bgi::outline_ellipse(*t.page, bgi::window().draw, x, y, bgi::Sweep(stangle, endangle), xradius,
-                         yradius);
+    bgi::outline_ellipse(*t.page, t.draw(), x, y, bgi::Sweep(stangle, endangle), xradius, yradius);
 }
 
 void arc(int x, int y, int stangle, int endangle, int radius) {
@@ -458,7 +469,7 @@ void arc(int x, int y, int stangle, int endangle, int radius) {
 void fillellipse(int x, int y, int xradius, int yradius) {
     bgi::ActivePageLock t;
     if (!t.page || xradius < 0 || yradius < 0) return;
-    const bgi::DrawState& d = bgi::window().draw;
+    const bgi::DrawState& d = t.draw();
     const bgi::Pixel fill = bgi::to_pixel(d.fillpattern == EMPTY_FILL ? d.bkcolor : d.fillcolor);
     const long long top = std::max<long long>(static_cast<long long>(y) - yradius, 0);
     const long long bottom =

@@ -38,6 +38,14 @@ void fill_columns(Pixel* corner, std::size_t rows, std::size_t stride, Pixel c) 
         for (std::size_t k = 0; k < N; ++k) corner[y * stride + k] = c;
 }
 
+// Fills the first N pixels of each of rows rows from left and from left + gap, stride pixels
+// apart: the two sides of a frame in one pass down their rows.
+template <std::size_t N>
+void fill_column_pair(Pixel* left, std::size_t gap, std::size_t rows, std::size_t stride, Pixel c) {
+    for (std::size_t y = 0; y < rows; ++y)
+        for (std::size_t k = 0; k < N; ++k) left[y * stride + k] = left[y * stride + gap + k] = c;
+}
+
 // Fills columns x0..x1 of rows y0..y1 (all included) with c, clipped to the page: the
 // rows of fill_span, clipped once for the whole block.
 inline void fill_rect(Page& p, long long x0, long long y0, long long x1, long long y1, Pixel c) {

@@ -111,7 +111,7 @@ void outtextxy(int x, int y, const char* s) {
     bgi::ActivePageLock t;
     if (!t.page || !s) return;
     bgi::Page& p = *t.page;
-    const bgi::DrawState& d = bgi::window().draw;
+    const bgi::DrawState& d = t.draw();
     const bgi::Pixel ink = bgi::to_pixel(d.color), paper = bgi::to_pixel(d.bkcolor);
     // The line's rows on the page. Each glyph writes all of them, paper and ink alike, so
     // the glyphs together cover the opaque box with no fill beforehand.

@@ -103,6 +103,12 @@ TEST_F(Polygons, RectangleFastPathEqualsTheGeneralPath) {
         {-100, 100, 500, 100, 500, 101, -100, 101},
         {INT_MIN, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MAX},
         {INT_MIN, 5, INT_MIN, INT_MAX, 100, INT_MAX, 100, 5},
+        // Sides within the page's columns, rows cut by its top or bottom or all off it, and
+        // sides on its first and last columns.
+        {130, -20, 230, -20, 230, 20, 130, 20},
+        {130, 600, 230, 600, 230, 700, 130, 700},
+        {130, -90, 230, -90, 230, -50, 130, -50},
+        {1, 50, 398, 50, 398, 80, 1, 80},
         // Not rectangles: one corner off, or edges that do not alternate.
         {10, 10, 10, 50, 60, 50, 60, 30},
         {10, 10, 60, 10, 60, 50, 30, 50},
