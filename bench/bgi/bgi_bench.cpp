@@ -102,43 +102,27 @@ void BM_DrawpolySquare(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawpolySquare);
 
-void BM_TextBoxFloor(benchmark::State& state) {
+// A text's floor: its box filled by plain stores.
+void BM_TextBoxFloor(benchmark::State& state, const char* text) {
     std::vector<std::uint32_t> page(static_cast<std::size_t>(kWidth) * kHeight);
-    const int width = textwidth(kLongest);
+    const int width = textwidth(text);
     for (auto _ : state) {
         for (int y = 300; y < 316; ++y)
             std::fill_n(page.data() + y * kWidth + 10, width, 0xFFFFFFFFu);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_TextBoxFloor);
+BENCHMARK_CAPTURE(BM_TextBoxFloor, longest, kLongest);
+BENCHMARK_CAPTURE(BM_TextBoxFloor, digit, "7");
 
-void BM_OuttextxyLongestLine(benchmark::State& state) {
+void BM_Outtextxy(benchmark::State& state, const char* text) {
     for (auto _ : state) {
-        outtextxy(10, 300, kLongest);
+        outtextxy(10, 300, text);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_OuttextxyLongestLine);
-
-void BM_DigitBoxFloor(benchmark::State& state) {
-    std::vector<std::uint32_t> page(static_cast<std::size_t>(kWidth) * kHeight);
-    const int width = textwidth("7");
-    for (auto _ : state) {
-        for (int y = 300; y < 316; ++y)
-            std::fill_n(page.data() + y * kWidth + 10, width, 0xFFFFFFFFu);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_DigitBoxFloor);
-
-void BM_OuttextxyDigit(benchmark::State& state) {
-    for (auto _ : state) {
-        outtextxy(10, 300, "7");
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_OuttextxyDigit);
+BENCHMARK_CAPTURE(BM_Outtextxy, longest, kLongest);
+BENCHMARK_CAPTURE(BM_Outtextxy, digit, "7");
 
 }  // namespace
 
@@ -150,8 +134,8 @@ int main(int argc, char** argv) {
         } pairs[] = {{"BM_GetimagePutimage", "BM_MemcpyPageTwice"},
                      {"BM_FillpolySquare", "BM_FillSquareFloor"},
                      {"BM_DrawpolySquare", "BM_OutlineSquareFloor"},
-                     {"BM_OuttextxyLongestLine", "BM_TextBoxFloor"},
-                     {"BM_OuttextxyDigit", "BM_DigitBoxFloor"}};
+                     {"BM_Outtextxy/longest", "BM_TextBoxFloor/longest"},
+                     {"BM_Outtextxy/digit", "BM_TextBoxFloor/digit"}};
         std::printf("\nRatio to the floor (the same pixels written by plain memory calls):\n");
         for (const auto& p : pairs) {
             const double *a = r.nanoseconds(p.what), *b = r.nanoseconds(p.floor);
