@@ -126,6 +126,16 @@ void BM_RepaintGameScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintGameScreen);
 
+// The same sprites painted without the page copies (onto the background, which stays in
+// the cache): what the painting alone costs.
+void BM_PaintGameScreen(benchmark::State& state) {
+    Scene scene;
+    buildGameScreen(scene);
+    for (auto _ : state)
+        for (Sprite* s : canvas::s_sprite) canvas::c_imprint(s);
+}
+BENCHMARK(BM_PaintGameScreen);
+
 void BM_RepaintMany(benchmark::State& state, Kind kind) {
     Scene scene;
     buildMany(scene, kind, static_cast<int>(state.range(0)));
