@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "page.h"
+#include "stores.h"
 
 namespace bgi {
 
@@ -21,14 +22,6 @@ inline void fill_span(Page& p, long long y, long long x0, long long x1, Pixel c)
     x1 = std::min(x1, static_cast<long long>(p.width) - 1);
     if (x0 > x1) return;
     std::fill_n(p.row(static_cast<int>(y)) + x0, x1 - x0 + 1, c);
-}
-
-// Fills n >= 4 pixels from row with c, four at a store; the last four may overlap the
-// ones before, so short rows (as a text's box) need no loop for the rest.
-inline void fill_row(Pixel* row, std::size_t n, Pixel c) {
-    const Pixel four[4] = {c, c, c, c};
-    for (std::size_t x = 0; x + 4 < n; x += 4) std::memcpy(row + x, four, sizeof four);
-    std::memcpy(row + n - 4, four, sizeof four);
 }
 
 // Fills the first N pixels of each of rows rows from corner, stride pixels apart.
@@ -62,7 +55,7 @@ inline void fill_rect(Page& p, long long x0, long long y0, long long x1, long lo
     static constexpr void (*kNarrow[])(Pixel*, std::size_t, std::size_t, Pixel) = {
         nullptr, fill_columns<1>, fill_columns<2>, fill_columns<3>};
     if (n < std::size(kNarrow)) return kNarrow[n](corner, rows, stride, c);
-    for (std::size_t y = 0; y < rows; ++y) fill_row(corner + y * stride, n, c);
+    stores().fill(corner, n, rows, stride, c);
 }
 
 }  // namespace bgi

@@ -1,10 +1,9 @@
 // text.cpp: outtextxy, textwidth and textheight in the default font. Depends on font.h,
-// page.h and raster.h.
+// page.h and raster.h, and on stores.h for the glyphs' pixel stores.
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 
 #include "font.h"
@@ -51,48 +50,6 @@ static_assert(
     }(),
     "a glyph's row is one 16-bit mask");
 
-// Four pixels in one vector: the compiler's vector extension, which becomes SSE2 on
-// x86-64 and plain scalar code (or WebAssembly SIMD) in the browser build.
-using Four = bgi::Pixel __attribute__((vector_size(16)));
-
-// Four pixels from the low four bits of bits: ink where a bit is set, paper elsewhere.
-inline void write_four(bgi::Pixel* out, unsigned bits, Four ink, Four paper) {
-    constexpr Four kBit = {1, 2, 4, 8};
-    const Four b = {bits, bits, bits, bits};
-    const Four set = reinterpret_cast<Four>((b & kBit) == kBit);
-    const Four px = paper ^ (set & (ink ^ paper));
-    std::memcpy(out, &px, sizeof px);
-}
-
-// Columns lo..lo+n-1 of a glyph's rows masks[0..rows-1], to rows of the page from corner on,
-// stride pixels apart: paper alone in the rows without ink, paper and ink in the rest. Four
-// columns at a store, a column group down all rows; the last group may overlap the one
-// before (it writes the same pixels again).
-void write_glyph(bgi::Pixel* corner, std::size_t stride, const std::uint16_t* masks,
-                 std::size_t rows, InkRows ink_rows, int lo, int n, bgi::Pixel ink,
-                 bgi::Pixel paper) {
-    if (n < 4) {
-        for (std::size_t r = 0; r < rows; ++r)
-            for (int k = 0; k < n; ++k)
-                corner[r * stride + k] = (masks[r] >> (lo + k) & 1) ? ink : paper;
-        return;
-    }
-    const Four inks = {ink, ink, ink, ink}, papers = {paper, paper, paper, paper};
-    const std::size_t ink_first = std::min<std::size_t>(ink_rows.first, rows);
-    const std::size_t ink_end = std::clamp<std::size_t>(ink_rows.last + 1, ink_first, rows);
-    for (int k = 0;; k += 4) {
-        const int at = std::min(k, n - 4);
-        bgi::Pixel* const column = corner + at;
-        for (std::size_t r = 0; r < ink_first; ++r)
-            std::memcpy(column + r * stride, &papers, sizeof papers);
-        for (std::size_t r = ink_first; r < ink_end; ++r)
-            write_four(column + r * stride, masks[r] >> (lo + at), inks, papers);
-        for (std::size_t r = ink_end; r < rows; ++r)
-            std::memcpy(column + r * stride, &papers, sizeof papers);
-        if (at == n - 4) return;
-    }
-}
-
 long long width_of(const char* s) {
     long long width = 0;
     for (; *s; ++s) width += glyph(*s).advance;
@@ -124,6 +81,10 @@ void outtextxy(int x, int y, const char* s) {
     const std::size_t rows = static_cast<std::size_t>(last - first + 1);
     const int skipped = static_cast<int>(first - y);  // rows above the page
     bgi::Pixel* const top = p.row(static_cast<int>(first));
+    // Where the line's box ends on the page: up to there a glyph may write past its own
+    // columns, which the glyphs after it write again.
+    const long long end = std::min(static_cast<long long>(x) + width_of(s), width);
+    const bgi::Stores& stores = bgi::stores();
     for (long long left = x, next; *s && left < width; left = next, ++s) {
         const int i = glyph_index(*s);
         const Glyph& g = kGlyphs[i];
@@ -132,9 +93,12 @@ void outtextxy(int x, int y, const char* s) {
         // The glyph's columns and inked rows on the page, clipped once for all its rows.
         const int lo = static_cast<int>(std::max<long long>(0, -left));
         const int hi = static_cast<int>(std::min<long long>(g.advance, width - left));
-        const InkRows ink_rows{std::max(kInkRows[i].first - skipped, 0),
-                               kInkRows[i].last - skipped};
-        write_glyph(top + (left + lo), stride, g.rows + skipped, rows, ink_rows, lo, hi - lo, ink,
-                    paper);
+        const std::size_t ink_first =
+            std::min<std::size_t>(std::max(kInkRows[i].first - skipped, 0), rows);
+        const std::size_t ink_end =
+            std::clamp<std::size_t>(std::max(kInkRows[i].last + 1 - skipped, 0), ink_first, rows);
+        stores.glyph(top + (left + lo), stride, g.rows + skipped, rows, ink_first, ink_end, lo,
+                     hi - lo, static_cast<int>(std::min<long long>(end - left - lo, 16)), ink,
+                     paper);
     }
 }

@@ -1,8 +1,8 @@
 // bgi_testing.h: the one door for the platform's own tests into its insides: the open
 // window's pages and drawing state (page.h), the input queues and the wait hook (input.h),
 // the letterbox mapping of window points (backend.h), the input-script reader
-// (script_reader.h), the clipped block and span fills every shape ends in (raster.h) and
-// the baked font's glyphs (font.h).
+// (script_reader.h), the clipped block and span fills every shape ends in (raster.h), both
+// builds of the pixel stores under them (stores.h) and the baked font's glyphs (font.h).
 // Tests include this, linking the target bgi_testing, instead of reaching into bgi/src;
 // it is not installed, and nothing but tests may include it.
 #pragma once
@@ -13,3 +13,4 @@
 #include "../src/page.h"
 #include "../src/raster.h"
 #include "../src/script_reader.h"
+#include "../src/stores.h"

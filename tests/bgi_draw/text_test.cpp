@@ -106,6 +106,43 @@ TEST_F(Text, EachPixelIsTheFontsBitWhereverTheGlyphIsCut) {
     }
 }
 
+// Lines of every glyph, narrow ones beside wide ones, whole and cut at the page's left and
+// right edges: each pixel of the box is the bit of the glyph over its column (a glyph may
+// store past its own columns, for the next ones to write again, but never past the
+// line's end), and nothing outside the box changes.
+TEST_F(Text, EachPixelOfALineIsTheBitOfItsGlyph) {
+    using bgi::font::kGlyphs;
+    const bgi::Pixel red = bgi::to_pixel(RED), ink = bgi::to_pixel(kInk),
+                     paper = bgi::to_pixel(WHITE);
+    std::string all;
+    for (int c = bgi::font::kFirstGlyph; c <= bgi::font::kLastGlyph; ++c)
+        all += static_cast<char>(c);
+    for (std::size_t from = 0; from < all.size(); from += 40) {
+        const std::string s = all.substr(from, 40) + "i.";
+        const int w = textwidth(s.c_str());
+        for (const int left : {3, -5, -w + 9, kW - w + 6, kW - 4}) {
+            SCOPED_TRACE(testing::Message() << "'" << s << "' at " << left);
+            setbkcolor(RED);
+            cleardevice();
+            setbkcolor(WHITE);
+            outtextxy(left, 50, s.c_str());
+            std::vector<bgi::Pixel> want(static_cast<std::size_t>(kW) * kH, red);
+            int x = left;
+            for (const char c : s) {
+                const bgi::font::Glyph& g = kGlyphs[c - bgi::font::kFirstGlyph];
+                for (int col = 0; col < g.advance; ++col, ++x)
+                    for (int row = 0; x >= 0 && x < kW && row < 16; ++row)
+                        want[static_cast<std::size_t>(50 + row) * kW + x] =
+                            (g.rows[row] >> col & 1) ? ink : paper;
+            }
+            const std::vector<bgi::Pixel>& page = pixels(0);
+            const auto differs = std::mismatch(page.begin(), page.end(), want.begin()).first;
+            const long at = differs - page.begin();
+            ASSERT_TRUE(differs == page.end()) << "pixel " << at % kW << "," << at / kW;
+        }
+    }
+}
+
 TEST_F(Text, ClippedTextIsTheVisiblePartOfTheWholeOne) {
     const char* s = "Sudoku 9";
     const int w = textwidth(s);
