@@ -29,9 +29,19 @@ Pose::Pose(const Pose& p, const Pose& q)
 
 // Rounding adds 0.5 and truncates toward zero, so negative values do not round to nearest
 // (-0.7 gives 0); the result then wraps to 16 bits.
+// Both coordinates at once where they fit in an int, as nearly every point does (the
+// same operations in the same order as prodPosition, so the same values).
 XPoint Pose::prod(Position p) const {
-    Position c = prodPosition(p);
-    return XPoint{wrapToShort(c.x + 0.5), wrapToShort(c.y + 0.5)};
+    typedef double Two __attribute__((vector_size(16)));
+    typedef int TwoInts __attribute__((vector_size(8)));
+    const Two c = Two{a11, a21} * p.x + Two{a12, a22} * p.y + Two{a13, a23} + 0.5;
+    const auto fits = (c > -2147483648.0) & (c < 2147483648.0);
+    if (fits[0] & fits[1]) {
+        const TwoInts v = __builtin_convertvector(c, TwoInts) & 0xFFFF;
+        return XPoint{static_cast<short>(v[0] >= 32768 ? v[0] - 65536 : v[0]),
+                      static_cast<short>(v[1] >= 32768 ? v[1] - 65536 : v[1])};
+    }
+    return XPoint{wrapToShort(c[0]), wrapToShort(c[1])};
 }
 
 Position Pose::prodPosition(Position p) const {
