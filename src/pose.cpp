@@ -28,9 +28,9 @@ Pose::Pose(const Pose& p, const Pose& q)
       a23(p.a21 * q.a13 + p.a22 * q.a23 + p.a23) {}
 
 // Rounding adds 0.5 and truncates toward zero, so negative values do not round to nearest
-// (-0.7 gives 0); the result then wraps to 16 bits.
-// Both coordinates at once where they fit in an int, as nearly every point does (the
-// same operations in the same order as prodPosition, so the same values).
+// (-0.7 gives 0); the result then wraps to 16 bits. Both coordinates are mapped at once and,
+// where they fit in an int (nearly every point), converted at once: the same operations in
+// the same order as prodPosition and wrapToShort, so the same values.
 XPoint Pose::prod(Position p) const {
     typedef double Two __attribute__((vector_size(16)));
     typedef int TwoInts __attribute__((vector_size(8)));
