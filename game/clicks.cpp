@@ -2,7 +2,7 @@
 // Depends on the canvas for getClick.
 #include "clicks.h"
 
-#include <canvas.h>
+#include <spritecanvas/canvas.h>
 
 namespace game {
 

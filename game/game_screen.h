@@ -3,9 +3,9 @@
 // board grids (board.h) out of canvas sprites; the play loop (play.h) changes it.
 #pragma once
 
-#include <line.h>
-#include <rectangle.h>
-#include <text.h>
+#include <spritecanvas/line.h>
+#include <spritecanvas/rectangle.h>
+#include <spritecanvas/text.h>
 
 #include <memory>
 

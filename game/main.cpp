@@ -8,9 +8,9 @@
 // Exit status: -1 after "Quit" or a puzzle pair that cannot be loaded; 0 after the answer
 // has been shown for 60 seconds. Closing the window ends the program with 0 at any moment.
 // The program takes no arguments but --help (-h); anything else is refused with status 2.
-#include <canvas.h>
-#include <rectangle.h>
-#include <text.h>
+#include <spritecanvas/canvas.h>
+#include <spritecanvas/rectangle.h>
+#include <spritecanvas/text.h>
 
 #include <cstdio>
 #include <cstring>

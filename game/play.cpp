@@ -3,7 +3,7 @@
 // colour only. Depends on the board grids, the rule check and the game screen's sprites.
 #include "play.h"
 
-#include <canvas.h>
+#include <spritecanvas/canvas.h>
 
 #include "board.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics.h"
+#include <spritecanvas/graphics.h>
 #include "ratio_reporter.h"
 
 namespace {

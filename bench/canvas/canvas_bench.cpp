@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
-#include "graphics.h"
+#include <spritecanvas/canvas.h>
+#include <spritecanvas/graphics.h>
 #include "ratio_reporter.h"
 
 namespace {

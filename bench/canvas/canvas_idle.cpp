@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "canvas.h"
+#include <spritecanvas/canvas.h>
 
 namespace {
 

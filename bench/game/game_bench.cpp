@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include <spritecanvas/canvas.h>
 #include "board.h"
-#include "canvas.h"
 #include "game_screen.h"
 
 namespace {

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
-#include "line.h"
+#include <spritecanvas/canvas.h>
+#include <spritecanvas/line.h>
+#include <spritecanvas/rectangle.h>
+#include <spritecanvas/text.h>
 #include "ratio_reporter.h"
-#include "rectangle.h"
-#include "text.h"
 
 namespace {
 

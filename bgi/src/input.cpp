@@ -8,8 +8,8 @@
 
 #include <chrono>
 
+#include <spritecanvas/graphics.h>
 #include "context.h"
-#include "graphics.h"
 #include "recorder.h"
 
 namespace bgi {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics.h"
+#include <spritecanvas/graphics.h>
 
 namespace bgi {
 

@@ -13,8 +13,8 @@
 #include <mutex>
 #include <string>
 
+#include <spritecanvas/graphics.h>
 #include "backend.h"
-#include "graphics.h"
 #include "script_reader.h"
 
 namespace bgi {

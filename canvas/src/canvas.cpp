@@ -8,7 +8,7 @@
 //   3. Drawing primitives
 //   4. Input events and clicks
 //   5. Colours
-#include "canvas.h"
+#include <spritecanvas/canvas.h>
 
 #include <algorithm>
 #include <climits>
@@ -17,10 +17,10 @@
 #include <iostream>
 #include <utility>
 
+#include <spritecanvas/graphics.h>
+#include <spritecanvas/sprite.h>
 #include "centred_text.h"
-#include "graphics.h"
 #include "scratch.h"
-#include "sprite.h"
 
 // ---- 1. State --------------------------------------------------------------------------
 

@@ -2,7 +2,7 @@
 // keep: the published drawText takes its string by value, a copy on every repaint.
 #pragma once
 
-#include "common_def.h"
+#include <spritecanvas/common_def.h>
 
 namespace canvas {
 

@@ -1,7 +1,7 @@
 // composite.cpp: a sprite made of other sprites, drawn with its pose composed onto theirs.
 // It holds plain pointers: a part that dies leaves it (Sprite's destructor), and when the
 // composite dies its parts are let go, undrawn until they are given a place again.
-#include "composite.h"
+#include <spritecanvas/composite.h>
 
 #include <algorithm>
 

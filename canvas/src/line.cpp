@@ -1,8 +1,8 @@
 // line.cpp: a segment stored around its midpoint, drawn through canvas::drawLine.
 // Depends on the sprite base and the canvas primitives.
-#include "line.h"
+#include <spritecanvas/line.h>
 
-#include "canvas.h"
+#include <spritecanvas/canvas.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 // polygon.cpp: a closed polygon in the sprite's own coordinates, drawn through
 // canvas::drawPolygon as a 2-pixel outline or filled. Depends on the sprite base and canvas.
-#include "polygon.h"
+#include <spritecanvas/polygon.h>
 
-#include "canvas.h"
+#include <spritecanvas/canvas.h>
 #include "scratch.h"
 
 // A polygon given an owner joins that composite, as lines and texts do.

@@ -1,6 +1,6 @@
 // pose.cpp: the affine placement of sprites: composition, mapping to canvas and device
 // coordinates, heading and scale. Depends only on <cmath>.
-#include "pose.h"
+#include <spritecanvas/pose.h>
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // rectangle.cpp: a polygon of four vertices around its centre. Depends on Polygon.
-#include "rectangle.h"
+#include <spritecanvas/rectangle.h>
 
 // The polygon part joins the owner, if any; the rectangle then shows through init.
 Rectangle::Rectangle(Composite* owner) : Polygon(0, 0, nullptr, 0, owner) {

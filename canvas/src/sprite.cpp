@@ -3,14 +3,14 @@
 // draws the trails.
 //
 // Sections: lifetime - turtle steering - placement - drawing order - appearance.
-#include "sprite.h"
+#include <spritecanvas/sprite.h>
 
 #include <cmath>
 #include <iostream>
 
-#include "canvas.h"
-#include "composite.h"
-#include "line.h"
+#include <spritecanvas/canvas.h>
+#include <spritecanvas/composite.h>
+#include <spritecanvas/line.h>
 
 float Sprite::max_z_index = 0;
 

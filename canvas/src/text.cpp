@@ -1,11 +1,11 @@
 // text.cpp: a string centred on the sprite's position, drawn through the canvas's centred
 // text. Depends on the sprite base and the canvas primitives.
-#include "text.h"
+#include <spritecanvas/text.h>
 
 #include <charconv>
 #include <cstdio>
 
-#include "canvas.h"
+#include <spritecanvas/canvas.h>
 #include "centred_text.h"
 
 namespace {

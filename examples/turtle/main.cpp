@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-#include "canvas.h"
-#include "composite.h"
-#include "graphics.h"
-#include "line.h"
-#include "polygon.h"
-#include "rectangle.h"
-#include "text.h"
+#include <spritecanvas/canvas.h>
+#include <spritecanvas/composite.h>
+#include <spritecanvas/graphics.h>
+#include <spritecanvas/line.h>
+#include <spritecanvas/polygon.h>
+#include <spritecanvas/rectangle.h>
+#include <spritecanvas/text.h>
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <spritecanvas/graphics.h>
 #include "bgi_testing.h"
-#include "graphics.h"
 
 using Points = std::set<std::pair<int, int>>;
 

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <initializer_list>
 
-#include "graphics.h"
+#include <spritecanvas/graphics.h>
 
 namespace canvas_pattern {
 

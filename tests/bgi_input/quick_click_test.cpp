@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <spritecanvas/graphics.h>
 #include "bgi_testing.h"
-#include "graphics.h"
 
 namespace {
 

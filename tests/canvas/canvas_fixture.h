@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "canvas.h"
-#include "graphics.h"
-#include "sprite.h"
+#include <spritecanvas/canvas.h>
+#include <spritecanvas/graphics.h>
+#include <spritecanvas/sprite.h>
 
 // A sprite that counts its paints, appends itself to a shared log, can run a probe while
 // it paints, and draws a filled square through drawPolygon when given a size.

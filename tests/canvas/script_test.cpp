@@ -3,8 +3,8 @@
 // press are consumed; getClick keeps waiting and returns the press.
 #include <gtest/gtest.h>
 
-#include "canvas.h"
-#include "graphics.h"
+#include <spritecanvas/canvas.h>
+#include <spritecanvas/graphics.h>
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <atomic>
 #include <thread>
 
-#include "canvas.h"
-#include "graphics.h"
+#include <spritecanvas/canvas.h>
+#include <spritecanvas/graphics.h>
 
 namespace {
 

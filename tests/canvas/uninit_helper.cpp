@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "canvas.h"
-#include "sprite.h"
+#include <spritecanvas/canvas.h>
+#include <spritecanvas/sprite.h>
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "pose.h"
+#include <spritecanvas/pose.h>
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "composite.h"
-#include "rectangle.h"
+#include <spritecanvas/composite.h>
+#include <spritecanvas/rectangle.h>
 #include "scene_fixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "canvas.h"
-#include "graphics.h"
-#include "sprite.h"
+#include <spritecanvas/canvas.h>
+#include <spritecanvas/graphics.h>
+#include <spritecanvas/sprite.h>
 
 constexpr int kWidth = 200;
 constexpr int kHeight = 160;

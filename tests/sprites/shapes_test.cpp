@@ -7,12 +7,12 @@
 #include <functional>
 #include <limits>
 
-#include "composite.h"
-#include "line.h"
-#include "polygon.h"
-#include "rectangle.h"
+#include <spritecanvas/composite.h>
+#include <spritecanvas/line.h>
+#include <spritecanvas/polygon.h>
+#include <spritecanvas/rectangle.h>
+#include <spritecanvas/text.h>
 #include "scene_fixture.h"
-#include "text.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <iterator>
 #include <string>
 
-#include "line.h"
-#include "polygon.h"
-#include "rectangle.h"
+#include <spritecanvas/line.h>
+#include <spritecanvas/polygon.h>
+#include <spritecanvas/rectangle.h>
+#include <spritecanvas/text.h>
 #include "scene_fixture.h"
-#include "text.h"
 
 namespace {
 

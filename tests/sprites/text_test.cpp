@@ -5,8 +5,8 @@
 #include <locale>
 #include <string>
 
+#include <spritecanvas/text.h>
 #include "scene_fixture.h"
-#include "text.h"
 
 namespace {
 

@@ -3,8 +3,7 @@
 
 #include <cmath>
 
-#include "bgi_colors.h"  // the platform's colour names and COLOR(r, g, b); quoted: found
-                         // beside this header once installed
+#include <spritecanvas/bgi_colors.h>  // the platform's colour names and COLOR(r, g, b)
 
 namespace canvas {
 // Angles are radians wherever the canvas takes them (Pose, Sprite::rotate); turtle turns are
