@@ -28,7 +28,7 @@ namespace game {
 namespace {
 
 const char kUsage[] =
-    "usage: sudoku [--help]\n"
+    "usage: sudokan [--help]\n"
     "Plays Sudoku in a window of its own, with the mouse: start screen, level, puzzle\n"
     "number, then the grid. The chosen puzzle is read from the working directory, from\n"
     "Easy1.txt and Easy1solved.txt ... Hard4.txt and Hard4solved.txt.\n"
@@ -38,7 +38,7 @@ const char kUsage[] =
     "Quit or when the puzzle cannot be loaded; 1 without a display; 2 for a wrong argument\n"
     "or script line.\n";
 
-// The status to end with at once for a command line other than a bare "sudoku", or -1 to
+// The status to end with at once for a command line other than a bare "sudokan", or -1 to
 // play: 0 after printing the usage for --help, 2 after saying what is wrong.
 int CheckArguments(int argc, char** argv) {
     if (argc == 1) return -1;
@@ -50,8 +50,8 @@ int CheckArguments(int argc, char** argv) {
     // The first word that is not a lone --help.
     const char* arg = help ? argv[2] : argv[1];
     const bool option = !help && arg[0] == '-';
-    std::fprintf(stderr, "sudoku: %s \"%s\"\n%s", option ? "unknown option" : "unexpected argument",
-                 arg, kUsage);
+    std::fprintf(stderr, "sudokan: %s \"%s\"\n%s",
+                 option ? "unknown option" : "unexpected argument", arg, kUsage);
     return 2;
 }
 

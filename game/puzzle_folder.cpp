@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The catalogue lies at the same place relative to the program as in the install tree
-// (e.g. bin/../share/sudoku/puzzles), so a tree installed under any prefix or DESTDIR, or
+// (e.g. bin/../share/sudokan/puzzles), so a tree installed under any prefix or DESTDIR, or
 // moved as a whole, finds its own. Without /proc, the configured install path serves.
 fs::path CatalogueFolder() {
     std::error_code error;

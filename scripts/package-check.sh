@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # package-check.sh [--apt] [BUILD_DIR]: checks what the project installs, from the Release
 # build in BUILD_DIR (default build/release, built when missing):
-#   - cpack -G DEB makes the packages sudoku and libspritecanvas-dev; lintian finds no
+#   - cpack -G DEB makes the packages sudokan and libspritecanvas-dev; lintian finds no
 #     errors in them (its warnings are listed); the desktop entry validates;
 #   - the install: with --apt (as root, e.g. in a fresh root) the .deb files are installed
 #     with apt-get under /usr; without it, `cmake --install` into a temporary DESTDIR under
-#     the prefix /opt/sudoku, which proves that a non-default prefix and DESTDIR work and
+#     the prefix /opt/sudokan, which proves that a non-default prefix and DESTDIR work and
 #     leaves this machine as it was;
-#   - the installed sudoku, started headless in a folder without puzzle files, plays
+#   - the installed sudokan, started headless in a folder without puzzle files, plays
 #     scripts/demo-game.txt to its end (status 0) from the installed catalogue; files in the
 #     working directory still come first; with no catalogue, one line names both places;
 #   - the installed sudoku-puzzles checks the installed catalogue;
@@ -72,18 +72,18 @@ if $apt; then
     fail "apt-get install of the packages"
   root=/ prefix=/usr
 else
-  root=$work/root prefix=/opt/sudoku
+  root=$work/root prefix=/opt/sudokan
   DESTDIR=$root cmake --install "$build" --prefix "$prefix" >/dev/null
 fi
 installed=${root%/}$prefix
-desktop-file-validate "$installed/share/applications/sudoku.desktop" || fail "desktop entry"
+desktop-file-validate "$installed/share/applications/io.github.spritecanvas.sudokan.desktop" || fail "desktop entry"
 
 step "the installed game, from a folder without puzzle files"
 play() {  # play DIR SUDOKU SCRIPT: runs the game headless in DIR; stderr in $work/err
   (cd "$1" && BGI_HEADLESS=1 BGI_SCRIPT="$3" "$2" 2>"$work/err" >/dev/null)
 }
 empty=$work/empty && mkdir "$empty"
-play "$empty" "$installed/games/sudoku" "$repo/scripts/demo-game.txt" ||
+play "$empty" "$installed/games/sudokan" "$repo/scripts/demo-game.txt" ||
   { cat "$work/err"; fail "the demo game did not end with status 0"; }
 # Easy 1 chosen, then the script ends (the window closes).
 printf 'click 90 400\nclick 180 250\nclick 40 300\n' >"$work/easy1.txt"
@@ -92,18 +92,18 @@ expect_error() {  # expect_error WHAT TEXT: the last run ended with -1 and one l
     { cat "$work/err"; fail "$1: status $status"; }
 }
 own=$work/own && mkdir "$own" && echo x >"$own/Easy1.txt"
-status=0 && play "$own" "$installed/games/sudoku" "$work/easy1.txt" || status=$?
+status=0 && play "$own" "$installed/games/sudokan" "$work/easy1.txt" || status=$?
 expect_error "a player's own file" 'Easy1.txt: line 1, number 1: "x" is not an integer'
-cp "$installed/share/sudoku/puzzles/Easy1.txt" "$own/"
-status=0 && play "$own" "$installed/games/sudoku" "$work/easy1.txt" || status=$?
+cp "$installed/share/sudokan/puzzles/Easy1.txt" "$own/"
+status=0 && play "$own" "$installed/games/sudokan" "$work/easy1.txt" || status=$?
 expect_error "a half pair in the working directory" "Easy1solved.txt: cannot open"
-lonely=$work/lonely && mkdir -p "$lonely/games" && cp "$installed/games/sudoku" "$lonely/games/"
-status=0 && play "$empty" "$lonely/games/sudoku" "$work/easy1.txt" || status=$?
-expect_error "no catalogue" "in neither the working directory ($empty) nor $lonely/share/sudoku/puzzles"
+lonely=$work/lonely && mkdir -p "$lonely/games" && cp "$installed/games/sudokan" "$lonely/games/"
+status=0 && play "$empty" "$lonely/games/sudokan" "$work/easy1.txt" || status=$?
+expect_error "no catalogue" "in neither the working directory ($empty) nor $lonely/share/sudokan/puzzles"
 
 step "sudoku-puzzles check on the installed catalogue"
-"$installed/games/sudoku-puzzles" check "$installed/share/sudoku/puzzles" >/dev/null ||
-  fail "sudoku-puzzles check $installed/share/sudoku/puzzles"
+"$installed/games/sudoku-puzzles" check "$installed/share/sudokan/puzzles" >/dev/null ||
+  fail "sudoku-puzzles check $installed/share/sudokan/puzzles"
 
 step "consumer: find_package, pkg-config, and in the tree"
 pc_dir=$(dirname "$(find "$installed" -name spritecanvas.pc | head -1)")

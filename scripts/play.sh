@@ -11,6 +11,6 @@ scripts/deps.sh
 # before, e.g. by test.sh, keeps its settings.
 options=(-DCMAKE_BUILD_TYPE=Release)
 grep -qs '^BUILD_TESTING:' build/release/CMakeCache.txt || options+=(-DBUILD_TESTING=OFF)
-scripts/build.sh build/release "${options[@]}" --target sudoku
+scripts/build.sh build/release "${options[@]}" --target sudokan
 cd puzzles
-exec ../build/release/game/sudoku
+exec ../build/release/game/sudokan

@@ -2,11 +2,11 @@
 # screenshots.sh [SUDOKU]: makes the game's screenshots in docs/ from one headless game of
 # Easy 1 from puzzles/: start.png, level.png, number.png, game.png (a game in progress with
 # a selected cell), verify.png (a cell flashing red) and answer.png. SUDOKU defaults to
-# build/release/game/sudoku, which is built first when missing.
+# build/release/game/sudokan, which is built first when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-sudoku=${1:-build/release/game/sudoku}
-[ -x "$sudoku" ] || scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release --target sudoku
+sudoku=${1:-build/release/game/sudokan}
+[ -x "$sudoku" ] || scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release --target sudokan
 sudoku=$(realpath "$sudoku")
 docs=$(realpath docs)
 script=$(mktemp)

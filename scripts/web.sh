@@ -21,7 +21,7 @@ export NODE_PATH=/usr/share/nodejs
 step "build"
 emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/web -j"$(nproc)"
-for f in "$site"/{sudoku,turtle}.{js,wasm} "$site"/sudoku.data; do
+for f in "$site"/{sudokan,turtle}.{js,wasm} "$site"/sudokan.data; do
   printf '%-24s %8d bytes, %8d gzipped\n' "$(basename "$f")" "$(stat -c %s "$f")" \
     "$(gzip -9c "$f" | wc -c)"
 done
@@ -29,15 +29,15 @@ done
 case "$mode" in
   --serve)
     port=${2:-8000}
-    echo "Serving $site: open http://127.0.0.1:$port/sudoku.html or" \
+    echo "Serving $site: open http://127.0.0.1:$port/sudokan.html or" \
       "http://127.0.0.1:$port/turtle.html (Ctrl-C stops)"
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
     ;;
   --test)
     step "desktop programs for the reference pictures"
-    [ -x build/release/game/sudoku ] && [ -x build/release/examples/turtle/turtle ] || {
+    [ -x build/release/game/sudokan ] && [ -x build/release/examples/turtle/turtle ] || {
       cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-      cmake --build build/release --target sudoku turtle -j"$(nproc)"
+      cmake --build build/release --target sudokan turtle -j"$(nproc)"
     }
     step "test driver (npm ci)"
     # puppeteer-core drives the system's Chromium: no browser download.

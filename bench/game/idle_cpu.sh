@@ -5,7 +5,7 @@
 # from /proc over SECONDS (default 10). Uses DISPLAY, or a private Xvfb on :78 without one.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-sudoku=$(realpath "${1:-build/release/game/sudoku}")
+sudoku=$(realpath "${1:-build/release/game/sudokan}")
 span=${2:-10}
 
 if [ -z "${DISPLAY:-}" ]; then

@@ -1,6 +1,6 @@
 // command_line_test.cpp: the command lines of the game and the puzzle tool, run as processes:
 // --help and -h print the usage on standard output with status 0; a wrong option or argument prints
-// one line naming it, then the same usage, on standard error with status 2. A bare "sudoku" plays.
+// one line naming it, then the same usage, on standard error with status 2. A bare "sudokan" plays.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -56,9 +56,9 @@ std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name;
 const std::vector<Case> kCases = {
     {"sudoku_help", SUDOKU_BIN, {"--help"}, nullptr},
     {"sudoku_h", SUDOKU_BIN, {"-h"}, nullptr},
-    {"sudoku_option", SUDOKU_BIN, {"--level", "Easy"}, "sudoku: unknown option \"--level\""},
-    {"sudoku_argument", SUDOKU_BIN, {"Easy1.txt"}, "sudoku: unexpected argument \"Easy1.txt\""},
-    {"sudoku_after_help", SUDOKU_BIN, {"--help", "-x"}, "sudoku: unexpected argument \"-x\""},
+    {"sudoku_option", SUDOKU_BIN, {"--level", "Easy"}, "sudokan: unknown option \"--level\""},
+    {"sudoku_argument", SUDOKU_BIN, {"Easy1.txt"}, "sudokan: unexpected argument \"Easy1.txt\""},
+    {"sudoku_after_help", SUDOKU_BIN, {"--help", "-x"}, "sudokan: unexpected argument \"-x\""},
     {"puzzles_help", PUZZLES_BIN, {"--help"}, nullptr},
     {"puzzles_h", PUZZLES_BIN, {"-h"}, nullptr},
     {"puzzles_command_help", PUZZLES_BIN, {"generate", "--help"}, nullptr},

@@ -1,4 +1,4 @@
-// game_display_test.cpp: the sudoku binary in its real window under an X server (Xvfb in
+// game_display_test.cpp: the sudokan binary in its real window under an X server (Xvfb in
 // scripts/test.sh), played with real clicks through xdotool. Each step waits until the
 // window's pixels show what the click should bring, read back with ImageMagick's import.
 // Skips when DISPLAY is unset.

@@ -1,4 +1,4 @@
-// window_end_test.cpp: every way the sudoku window can end from outside, in a real window
+// window_end_test.cpp: every way the sudokan window can end from outside, in a real window
 // under an X server: a close request (WM_DELETE_WINDOW, as a window manager's close button
 // sends it) at random moments, the window destroyed or its client killed by another X
 // client, and the X server itself going away. Reads the window back with XGetImage and

@@ -1,4 +1,4 @@
-// window_game.h: the sudoku binary in its real window for the display tests: started in a
+// window_game.h: the sudokan binary in its real window for the display tests: started in a
 // folder of fixture puzzles, its window found by its process, clicked with xdotool and
 // read back with ImageMagick's import.
 #pragma once

@@ -1,4 +1,4 @@
-// game_e2e_test.cpp: the real sudoku binary, headless, driven by input scripts. Each case
+// game_e2e_test.cpp: the real sudokan binary, headless, driven by input scripts. Each case
 // is a script, the exit status it must end with and colours expected at chosen pixels of
 // the snapshots it takes (a snapshot line is taken at the program's next wait for input,
 // also inside a delay, so a verify flash can be caught).

@@ -1,5 +1,5 @@
 // harness.h: what the game's end-to-end tests share. Puzzle fixtures derived from one
-// solved grid, a run of the real sudoku binary in a folder of its own, and checks on the
+// solved grid, a run of the real sudokan binary in a folder of its own, and checks on the
 // colours of chosen pixels of the PNG snapshots it writes.
 //
 // The fixture pairs all leave the same play area empty (column 0, row 0, the top-left box
@@ -85,7 +85,7 @@ struct Outcome {
     int status;       // exit status as the shell sees it (255 for -1); -1 if killed
     std::string err;  // standard error
 };
-// Runs the sudoku binary headless in dir with the script lines; kills it as hung after
+// Runs the sudokan binary headless in dir with the script lines; kills it as hung after
 // guardSeconds of wall time.
 Outcome RunScript(const std::string& dir, const std::vector<std::string>& script,
                   int guardSeconds = 60);
@@ -95,7 +95,7 @@ pid_t StartScript(const std::string& dir, const std::vector<std::string>& script
 Outcome ScriptOutcome(const std::string& dir, int waitStatus);
 Outcome KillHung(const std::string& dir, pid_t pid);
 
-// Starts the sudoku binary in a real window on DISPLAY, in dir, its standard output and
+// Starts the sudokan binary in a real window on DISPLAY, in dir, its standard output and
 // error in dir's stdout.txt and stderr.txt; returns its pid.
 pid_t StartInWindow(const std::string& dir);
 

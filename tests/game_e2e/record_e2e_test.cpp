@@ -1,4 +1,4 @@
-// record_e2e_test.cpp: BGI_RECORD on the real sudoku binary, headless. A scripted game
+// record_e2e_test.cpp: BGI_RECORD on the real sudokan binary, headless. A scripted game
 // recorded and the recording replayed must end on the same page and take the same input
 // at the same places (the replay's own recording is the same file); what it records is
 // what the program took, in order; a recording that cannot be written stops the program.

@@ -1,4 +1,4 @@
-// monkey.cpp: the random-input soak. Runs the real sudoku binary headless on seeded random
+// monkey.cpp: the random-input soak. Runs the real sudokan binary headless on seeded random
 // scripts (monkey_script.h) and checks every game: nothing on standard error (so no
 // sanitizer report), no crash, no hang, exit status 0 or 255 and 255 only after a press on
 // "Quit"; the snapshots taken in order up to where the game ended, each showing exactly one

@@ -48,7 +48,7 @@ describe('sudoku page', () => {
         const run = runDesktop(sudokuBin, dir, script);
         assert.equal(run.status, 0, run.stderr);
 
-        const page = await open(browser, `${server.url}/sudoku.html`, game);
+        const page = await open(browser, `${server.url}/sudokan.html`, game);
         await settled(page, 'input');
         const scale = await page.$eval('#canvas', c => c.getBoundingClientRect().width / c.width);
         assert.equal(scale, 2, 'the page shows the game at a whole factor that fits');
@@ -71,7 +71,7 @@ describe('sudoku page', () => {
     });
 
     test('Quit on the start screen ends the game with a line on the page', async () => {
-        const page = await open(browser, `${server.url}/sudoku.html`, game);
+        const page = await open(browser, `${server.url}/sudokan.html`, game);
         await settled(page, 'input');
         await clickPixel(page, ...kQuit);
         await page.waitForFunction(() => Module.bgi.ended, { timeout: 10000 });
@@ -91,7 +91,7 @@ describe('sudoku page', () => {
         assert.match(line, /^Easy1\.txt: /);
         assert.equal(line.split('\n').length, 1);
 
-        const page = await open(browser, `${server.url}/sudoku.html`, game);
+        const page = await open(browser, `${server.url}/sudokan.html`, game);
         await settled(page, 'input');
         await (await page.$('#puzzle-files')).uploadFile(path.join(dir, 'Easy1.txt'));
         await page.waitForFunction(() => /^Loaded/.test(document.getElementById('status').textContent));
@@ -109,7 +109,7 @@ describe('sudoku page', () => {
 
     test('a picked file not named like the catalogue is refused on the page', async () => {
         const dir = puzzleFolder({ 'mine.txt': '0\n' });
-        const page = await open(browser, `${server.url}/sudoku.html`, game);
+        const page = await open(browser, `${server.url}/sudokan.html`, game);
         await settled(page, 'input');
         await (await page.$('#puzzle-files')).uploadFile(path.join(dir, 'mine.txt'));
         await page.waitForFunction(() => document.getElementById('status').textContent !== '');
@@ -153,7 +153,7 @@ describe('turtle page', () => {
 
 describe('pages opened from a file', () => {
     test('say that they must be served, instead of a blank canvas', async () => {
-        const page = await open(browser, `file://${path.join(site, 'sudoku.html')}`,
+        const page = await open(browser, `file://${path.join(site, 'sudokan.html')}`,
             { width: 800, height: 600 });
         const status = await page.$eval('#status', e => e.textContent);
         assert.match(status, /must be served over HTTP: run scripts\/web\.sh --serve/);

@@ -3,7 +3,7 @@
 // their headless mode for the reference pictures and messages.
 //
 // WEB_SITE: the folder of pages (default build/web/site); DESKTOP_BUILD: a desktop build
-// with game/sudoku and examples/turtle/turtle (default build/release).
+// with game/sudokan and examples/turtle/turtle (default build/release).
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -16,7 +16,7 @@ import puppeteer from 'puppeteer-core';
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = path.resolve(root, process.env.WEB_SITE || 'build/web/site');
 const desktop = path.resolve(root, process.env.DESKTOP_BUILD || 'build/release');
-export const sudokuBin = path.join(desktop, 'game/sudoku');
+export const sudokuBin = path.join(desktop, 'game/sudokan');
 export const turtleBin = path.join(desktop, 'examples/turtle/turtle');
 
 const types = {

@@ -1,8 +1,8 @@
-// sudoku_icon: draws the game's icon, a Sudoku grid with a few given, selected and verified
+// sudokan_icon: draws the game's icon, a Sudoku grid with a few given, selected and verified
 // cells, through the canvas, headless, and writes it as a PNG of the size asked for. The
 // icon is designed on a 256-pixel square: one composite, scaled down as a whole.
 //
-// Usage: BGI_HEADLESS=1 sudoku_icon SIZE FILE.png
+// Usage: BGI_HEADLESS=1 sudokan_icon SIZE FILE.png
 #include <spritecanvas/canvas.h>
 #include <spritecanvas/composite.h>
 #include <spritecanvas/graphics.h>
@@ -71,7 +71,7 @@ private:
 int main(int argc, char** argv) {
     const int size = argc == 3 ? std::atoi(argv[1]) : 0;
     if (size < 8 || size > 1024) {
-        std::fprintf(stderr, "usage: BGI_HEADLESS=1 sudoku_icon SIZE(8-1024) FILE.png\n");
+        std::fprintf(stderr, "usage: BGI_HEADLESS=1 sudokan_icon SIZE(8-1024) FILE.png\n");
         return 2;
     }
     canvas::initCanvas("Sudoku icon", size, size);
@@ -81,6 +81,6 @@ int main(int argc, char** argv) {
     const bool written = writepagepng(0, argv[2]);
     canvas::beginFrame();  // the parts leave without a repaint each
     if (written) return 0;
-    std::fprintf(stderr, "sudoku_icon: cannot write %s\n", argv[2]);
+    std::fprintf(stderr, "sudokan_icon: cannot write %s\n", argv[2]);
     return 1;
 }
