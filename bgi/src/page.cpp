@@ -99,6 +99,13 @@ void setlinestyle(int style, unsigned pattern, int thickness) {
     d->thickness = std::clamp(thickness, 1, bgi::kMaxThickness);
 }
 
+void setcliprect(int left, int top, int right, int bottom) {
+    if (bgi::DrawState* d = draw_state()) d->clip = {left, top, right, bottom};
+}
+void resetcliprect() {
+    if (bgi::DrawState* d = draw_state()) d->clip = bgi::kNoClip;
+}
+
 void setfillstyle(int pattern, unsigned long color) {
     bgi::DrawState* d = draw_state();
     if (!d) return;
@@ -116,7 +123,9 @@ void cleardevice() {
 
 void putpixel(int x, int y, unsigned long color) {
     bgi::ActivePageLock t;
-    if (!t.page || x < 0 || y < 0 || x >= t.page->width || y >= t.page->height) return;
+    if (!t.page) return;
+    const bgi::PixelRect clip = bgi::target(t).clip;
+    if (x < clip.x0 || y < clip.y0 || x > clip.x1 || y > clip.y1) return;
     t.page->row(y)[x] = bgi::to_pixel(color);
 }
 

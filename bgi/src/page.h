@@ -2,7 +2,9 @@
 // image code) and the backends (SDL window, headless). Depends on nothing but the STL.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -25,6 +27,19 @@ struct Page {
     const Pixel* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
 };
 
+// A rectangle of pixels, corners included; empty when x0 > x1 or y0 > y1.
+struct PixelRect {
+    int x0, y0, x1, y1;
+
+    bool empty() const { return x0 > x1 || y0 > y1; }
+    PixelRect meet(const PixelRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+// No clip rectangle: every pixel of any page.
+inline constexpr PixelRect kNoClip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+
 struct DrawState {
     unsigned long color = WHITE;
     unsigned long bkcolor = BLACK;
@@ -33,6 +48,7 @@ struct DrawState {
     int linestyle = SOLID_LINE;
     unsigned pattern = 0xFFFF;
     int thickness = 1;
+    PixelRect clip = kNoClip;  // setcliprect's rectangle, in page pixels
 };
 
 // The open window's pixels and drawing state. Owned by the graphics context (context.h)
@@ -52,6 +68,12 @@ struct Window {
     std::mutex visible_mutex;
     std::atomic<std::uint64_t> visible_version{0};
 };
+
+// The pixels of page p that the drawing calls may write under drawing state d: the page
+// within the clip rectangle. Every drawing call clips to this one rectangle.
+inline PixelRect drawing_clip(const DrawState& d, const Page& p) {
+    return d.clip.meet({0, 0, p.width - 1, p.height - 1});
+}
 
 // The open window, or null when none is open.
 Window* open_window();

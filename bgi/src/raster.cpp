@@ -61,12 +61,15 @@ i64 floor_div(i128 num, i128 den) {
     return static_cast<i64>(q - (num % den != 0 && num < 0));
 }
 
-// The page grown by a pen's reach: thin pixels outside it cannot touch the page.
+// The clip rectangle grown by a pen's reach: thin pixels outside it cannot touch the clip.
 struct Bounds {
     i64 x0, y0, x1, y1;  // inclusive
 
-    Bounds(const Page& p, int thickness)
-        : x0(-(thickness / 2 + 1)), y0(x0), x1(p.width - 1 - x0), y1(p.height - 1 - x0) {}
+    Bounds(const Target& t, int thickness)
+        : x0(static_cast<i64>(t.clip.x0) - (thickness / 2 + 1)),
+          y0(static_cast<i64>(t.clip.y0) - (thickness / 2 + 1)),
+          x1(static_cast<i64>(t.clip.x1) + thickness / 2 + 1),
+          y1(static_cast<i64>(t.clip.y1) + thickness / 2 + 1) {}
     bool holds(i64 x, i64 y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
 
@@ -147,14 +150,14 @@ public:
         }
     }
     // Writes the union of each row's intervals and empties the rows.
-    void fill(Page& p, Pixel c) {
+    void fill(const Target& t, Pixel c) {
         for (int y = first_; y <= last_; ++y) {
             std::vector<Interval>& r = rows_[y];
             std::sort(r.begin(), r.end(), [](Interval a, Interval b) { return a.x0 < b.x0; });
             for (std::size_t i = 0; i < r.size();) {
                 int x0 = r[i].x0, x1 = r[i].x1;
                 for (++i; i < r.size() && r[i].x0 <= x1 + 1; ++i) x1 = std::max(x1, r[i].x1);
-                fill_span(p, y, x0, x1, c);
+                fill_span(t, y, x0, x1, c);
             }
             r.clear();
         }
@@ -173,20 +176,20 @@ private:
 };
 
 // Writes the thin runs with a pen of the given thickness.
-void stroke(Page& p, const Runs& runs, int thickness, Pixel c) {
+void stroke(const Target& t, const Runs& runs, int thickness, Pixel c) {
     if (thickness <= 1) {
-        for (const Run& r : runs.all()) fill_span(p, r.y, r.x0, r.x1, c);
+        for (const Run& r : runs.all()) fill_span(t, r.y, r.x0, r.x1, c);
         return;
     }
     const Pen& pen = pen_of(thickness);
-    RowSpans spans(p.height);
+    RowSpans spans(t.page.height);
     for (const Run& r : runs.all()) {
         for (int d = 0; d < thickness; ++d) {
             const int y = r.y + pen.top + d;
-            if (y >= 0 && y < p.height) spans.add(y, r.x0 + pen.lo[d], r.x1 + pen.hi[d]);
+            if (y >= t.clip.y0 && y <= t.clip.y1) spans.add(y, r.x0 + pen.lo[d], r.x1 + pen.hi[d]);
         }
     }
-    spans.fill(p, c);
+    spans.fill(t, c);
 }
 
 // ---- 2. Lines --------------------------------------------------------------------------
@@ -293,23 +296,24 @@ void ellipse_runs(i64 cx, i64 cy, i64 a, i64 b, const Sweep& sweep, const Bounds
 }
 
 // Outlines the ellipse in the drawing colour with the current thickness.
-void outline_ellipse(Page& p, const DrawState& d, int x, int y, const Sweep& sweep, int a, int b) {
-    const Bounds bounds(p, d.thickness);
+void outline_ellipse(const Target& t, const DrawState& d, int x, int y, const Sweep& sweep, int a,
+                     int b) {
+    const Bounds bounds(t, d.thickness);
     Runs runs;
     ellipse_runs(x, y, a, b, sweep, bounds, runs);
-    stroke(p, runs, d.thickness, to_pixel(d.color));
+    stroke(t, runs, d.thickness, to_pixel(d.color));
 }
 
 // ---- 4. Polygon fill -------------------------------------------------------------------
 
-void fill_polygon(Page& p, int n, const int* pts, Pixel c) {
+void fill_polygon(const Target& t, int n, const int* pts, Pixel c) {
     i64 top = pts[1], bottom = pts[1];
     for (int i = 1; i < n; ++i) {
         top = std::min<i64>(top, pts[2 * i + 1]);
         bottom = std::max<i64>(bottom, pts[2 * i + 1]);
     }
-    top = std::max<i64>(top, 0);
-    bottom = std::min<i64>(bottom, p.height - 1);
+    top = std::max<i64>(top, t.clip.y0);
+    bottom = std::min<i64>(bottom, t.clip.y1);
     std::vector<i64> xs;
     for (i64 y = top; y <= bottom; ++y) {
         xs.clear();
@@ -327,7 +331,7 @@ void fill_polygon(Page& p, int n, const int* pts, Pixel c) {
             xs.push_back(xa - floor_div(-num, yb - ya));
         }
         std::sort(xs.begin(), xs.end());
-        for (std::size_t k = 0; k + 1 < xs.size(); k += 2) fill_span(p, y, xs[k], xs[k + 1] - 1, c);
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2) fill_span(t, y, xs[k], xs[k + 1] - 1, c);
     }
 }
 
@@ -366,21 +370,22 @@ bool square_solid_pen(const DrawState& d) {
 
 // The box grown by the pen less the box shrunk by it: four bands, or the whole grown box
 // when nothing is left inside.
-void frame(Page& p, const Box& b, int thickness, Pixel c) {
+void frame(const Target& t, const Box& b, int thickness, Pixel c) {
     const i64 a = thickness / 2, z = thickness - 1 - a;
     const i64 outer_x0 = b.x0 - a, outer_x1 = b.x1 + z, outer_y0 = b.y0 - a, outer_y1 = b.y1 + z;
     const i64 inner_x0 = b.x0 + z + 1, inner_x1 = b.x1 - a - 1, inner_y0 = b.y0 + z + 1,
               inner_y1 = b.y1 - a - 1;
     if (inner_x0 > inner_x1 || inner_y0 > inner_y1) {
-        fill_rect(p, outer_x0, outer_y0, outer_x1, outer_y1, c);
+        fill_rect(t, outer_x0, outer_y0, outer_x1, outer_y1, c);
         return;
     }
-    fill_rect(p, outer_x0, outer_y0, outer_x1, inner_y0 - 1, c);  // top
-    fill_rect(p, outer_x0, inner_y1 + 1, outer_x1, outer_y1, c);  // bottom
+    fill_rect(t, outer_x0, outer_y0, outer_x1, inner_y0 - 1, c);  // top
+    fill_rect(t, outer_x0, inner_y1 + 1, outer_x1, outer_y1, c);  // bottom
     // The sides, thickness columns each, in one pass down their rows when both lie wholly
-    // within the page's columns.
-    const i64 y0 = std::max<i64>(inner_y0, 0), y1 = std::min<i64>(inner_y1, p.height - 1);
-    if (outer_x0 >= 0 && outer_x1 < p.width && y0 <= y1) {
+    // within the clip's columns.
+    Page& p = t.page;
+    const i64 y0 = std::max<i64>(inner_y0, t.clip.y0), y1 = std::min<i64>(inner_y1, t.clip.y1);
+    if (outer_x0 >= t.clip.x0 && outer_x1 <= t.clip.x1 && y0 <= y1) {
         static constexpr void (*kSides[])(Pixel*, std::size_t, std::size_t, std::size_t, Pixel) = {
             nullptr, fill_column_pair<1>, fill_column_pair<2>, fill_column_pair<3>};
         kSides[thickness](p.row(static_cast<int>(y0)) + outer_x0,
@@ -389,18 +394,20 @@ void frame(Page& p, const Box& b, int thickness, Pixel c) {
                           c);
         return;
     }
-    fill_rect(p, outer_x0, inner_y0, inner_x0 - 1, inner_y1, c);  // left
-    fill_rect(p, inner_x1 + 1, inner_y0, outer_x1, inner_y1, c);  // right
+    fill_rect(t, outer_x0, inner_y0, inner_x0 - 1, inner_y1, c);  // left
+    fill_rect(t, inner_x1 + 1, inner_y0, outer_x1, inner_y1, c);  // right
 }
 
 // The line (x1, y1)-(x2, y2), horizontal or vertical (or a point), under a square pen.
-void pen_line(Page& p, const int* pts, int thickness, Pixel c) {
+void pen_line(const Target& t, const int* pts, int thickness, Pixel c) {
     const i64 a = thickness / 2, z = thickness - 1 - a;
-    fill_rect(p, std::min(pts[0], pts[2]) - a, std::min(pts[1], pts[3]) - a,
+    fill_rect(t, std::min(pts[0], pts[2]) - a, std::min(pts[1], pts[3]) - a,
               std::max(pts[0], pts[2]) + z, std::max(pts[1], pts[3]) + z, c);
 }
 
-void fill_box(Page& p, const Box& b, Pixel c) { fill_rect(p, b.x0, b.y0, b.x1 - 1, b.y1 - 1, c); }
+void fill_box(const Target& t, const Box& b, Pixel c) {
+    fill_rect(t, b.x0, b.y0, b.x1 - 1, b.y1 - 1, c);
+}
 
 }  // namespace
 }  // namespace bgi
@@ -415,37 +422,41 @@ void line(int x1, int y1, int x2, int y2) {
 void drawpoly(int numpoints, const int* points) {
     bgi::ActivePageLock t;
     if (!t.page || numpoints < 1 || !points) return;
+    const bgi::Target out = bgi::target(t);
+    if (out.clip.empty()) return;
     const bgi::DrawState& d = t.draw();
     if (numpoints == 2 && bgi::square_solid_pen(d) &&
         (points[0] == points[2] || points[1] == points[3])) {
-        bgi::pen_line(*t.page, points, d.thickness, bgi::to_pixel(d.color));
+        bgi::pen_line(out, points, d.thickness, bgi::to_pixel(d.color));
         return;
     }
     bgi::Box box;
     if (numpoints == 5 && points[8] == points[0] && points[9] == points[1] &&
         bgi::square_solid_pen(d) && bgi::axis_box(points, box)) {
-        bgi::frame(*t.page, box, d.thickness, bgi::to_pixel(d.color));
+        bgi::frame(out, box, d.thickness, bgi::to_pixel(d.color));
         return;
     }
-    const bgi::Bounds b(*t.page, d.thickness);
+    const bgi::Bounds b(out, d.thickness);
     bgi::Runs runs;
     bgi::path_runs(numpoints, points, d, b, runs);
-    bgi::stroke(*t.page, runs, d.thickness, bgi::to_pixel(d.color));
+    bgi::stroke(out, runs, d.thickness, bgi::to_pixel(d.color));
 }
 
 void fillpoly(int numpoints, const int* points) {
     bgi::ActivePageLock t;
     if (!t.page || numpoints < 1 || !points) return;
+    const bgi::Target out = bgi::target(t);
+    if (out.clip.empty()) return;
     const bgi::DrawState& d = t.draw();
     const bgi::Pixel fill = bgi::to_pixel(d.fillpattern == EMPTY_FILL ? d.bkcolor : d.fillcolor);
     bgi::Box box;
     if (numpoints == 4 && bgi::square_solid_pen(d) && bgi::axis_box(points, box)) {
-        bgi::fill_box(*t.page, box, fill);
-        bgi::frame(*t.page, box, d.thickness, bgi::to_pixel(d.color));
+        bgi::fill_box(out, box, fill);
+        bgi::frame(out, box, d.thickness, bgi::to_pixel(d.color));
         return;
     }
-    bgi::fill_polygon(*t.page, numpoints, points, fill);
-    const bgi::Bounds b(*t.page, d.thickness);
+    bgi::fill_polygon(out, numpoints, points, fill);
+    const bgi::Bounds b(out, d.thickness);
     bgi::Runs runs;
     bgi::path_runs(numpoints, points, d, b, runs);
     if (numpoints > 2) {
@@ -453,13 +464,15 @@ void fillpoly(int numpoints, const int* points) {
         const int closing[] = {points[last], points[last + 1], points[0], points[1]};
         bgi::path_runs(2, closing, d, b, runs);
     }
-    bgi::stroke(*t.page, runs, d.thickness, bgi::to_pixel(d.color));
+    bgi::stroke(out, runs, d.thickness, bgi::to_pixel(d.color));
 }
 
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
     bgi::ActivePageLock t;
     if (!t.page || xradius < 0 || yradius < 0) return;
-    bgi::outline_ellipse(*t.page, t.draw(), x, y, bgi::Sweep(stangle, endangle), xradius, yradius);
+    const bgi::Target out = bgi::target(t);
+    if (out.clip.empty()) return;
+    bgi::outline_ellipse(out, t.draw(), x, y, bgi::Sweep(stangle, endangle), xradius, yradius);
 }
 
 void arc(int x, int y, int stangle, int endangle, int radius) {
@@ -469,14 +482,15 @@ void arc(int x, int y, int stangle, int endangle, int radius) {
 void fillellipse(int x, int y, int xradius, int yradius) {
     bgi::ActivePageLock t;
     if (!t.page || xradius < 0 || yradius < 0) return;
+    const bgi::Target out = bgi::target(t);
+    if (out.clip.empty()) return;
     const bgi::DrawState& d = t.draw();
     const bgi::Pixel fill = bgi::to_pixel(d.fillpattern == EMPTY_FILL ? d.bkcolor : d.fillcolor);
-    const long long top = std::max<long long>(static_cast<long long>(y) - yradius, 0);
-    const long long bottom =
-        std::min<long long>(static_cast<long long>(y) + yradius, t.page->height - 1);
+    const long long top = std::max<long long>(static_cast<long long>(y) - yradius, out.clip.y0);
+    const long long bottom = std::min<long long>(static_cast<long long>(y) + yradius, out.clip.y1);
     for (long long row = top; row <= bottom; ++row) {
         const long long w = bgi::half_width(xradius, yradius, row - y);
-        bgi::fill_span(*t.page, row, static_cast<long long>(x) - w, x + w, fill);
+        bgi::fill_span(out, row, static_cast<long long>(x) - w, x + w, fill);
     }
-    bgi::outline_ellipse(*t.page, d, x, y, bgi::Sweep(0, 360), xradius, yradius);
+    bgi::outline_ellipse(out, d, x, y, bgi::Sweep(0, 360), xradius, yradius);
 }

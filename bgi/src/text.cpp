@@ -68,31 +68,32 @@ void outtextxy(int x, int y, const char* s) {
     bgi::ActivePageLock t;
     if (!t.page || !s) return;
     bgi::Page& p = *t.page;
+    const bgi::PixelRect clip = bgi::target(t).clip;
     const bgi::DrawState& d = t.draw();
     const bgi::Pixel ink = bgi::to_pixel(d.color), paper = bgi::to_pixel(d.bkcolor);
-    // The line's rows on the page. Each glyph writes all of them, paper and ink alike, so
-    // the glyphs together cover the opaque box with no fill beforehand.
-    const long long first = std::max<long long>(y, 0);
-    const long long last = std::min<long long>(static_cast<long long>(y) + kLineHeight - 1,
-                                               static_cast<long long>(p.height) - 1);
-    if (first > last) return;
-    const long long width = p.width;
-    const std::size_t stride = static_cast<std::size_t>(width);
+    // The line's rows within the clip. Each glyph writes all of them, paper and ink alike,
+    // so the glyphs together cover the opaque box with no fill beforehand.
+    const long long first = std::max<long long>(y, clip.y0);
+    const long long last =
+        std::min<long long>(static_cast<long long>(y) + kLineHeight - 1, clip.y1);
+    if (first > last || clip.x0 > clip.x1) return;
+    const long long left_end = clip.x0, right_end = static_cast<long long>(clip.x1) + 1;
+    const std::size_t stride = static_cast<std::size_t>(p.width);
     const std::size_t rows = static_cast<std::size_t>(last - first + 1);
-    const int skipped = static_cast<int>(first - y);  // rows above the page
+    const int skipped = static_cast<int>(first - y);  // rows above the clip
     bgi::Pixel* const top = p.row(static_cast<int>(first));
-    // Where the line's box ends on the page: up to there a glyph may write past its own
-    // columns, which the glyphs after it write again.
-    const long long end = std::min(static_cast<long long>(x) + width_of(s), width);
+    // Where the line's box ends within the clip: up to there a glyph may write past its
+    // own columns, which the glyphs after it write again.
+    const long long end = std::min(static_cast<long long>(x) + width_of(s), right_end);
     const bgi::Stores& stores = bgi::stores();
-    for (long long left = x, next; *s && left < width; left = next, ++s) {
+    for (long long left = x, next; *s && left < right_end; left = next, ++s) {
         const int i = glyph_index(*s);
         const Glyph& g = kGlyphs[i];
         next = left + g.advance;
-        if (next <= 0) continue;
-        // The glyph's columns and inked rows on the page, clipped once for all its rows.
-        const int lo = static_cast<int>(std::max<long long>(0, -left));
-        const int hi = static_cast<int>(std::min<long long>(g.advance, width - left));
+        if (next <= left_end) continue;
+        // The glyph's columns and inked rows within the clip, clipped once for all its rows.
+        const int lo = static_cast<int>(std::max<long long>(0, left_end - left));
+        const int hi = static_cast<int>(std::min<long long>(g.advance, right_end - left));
         const std::size_t ink_first =
             std::min<std::size_t>(std::max(kInkRows[i].first - skipped, 0), rows);
         const std::size_t ink_end =

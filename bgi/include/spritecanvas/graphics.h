@@ -55,6 +55,16 @@ void setlinestyle(int style, unsigned pattern, int thickness);
 // pattern solid in color.
 void setfillstyle(int pattern, unsigned long color);
 
+// Clip rectangle (an extension): the drawing calls below (putpixel, line, the curves,
+// drawpoly, fillpoly and outtextxy) write only the pixels of the active page within
+// (left, top)-(right, bottom), corners included, in page pixels; within it each writes
+// exactly the pixels it writes without a clip (a line's style pattern runs on across the
+// edge). An empty rectangle (left > right or top > bottom) lets nothing through. It holds
+// for every page until changed; cleardevice, getimage and putimage ignore it. A new
+// window starts without one.
+void setcliprect(int left, int top, int right, int bottom);
+void resetcliprect();  // no clip rectangle: the whole page
+
 // ---- Drawing ---------------------------------------------------------------------------
 void cleardevice();  // fills the active page with bkcolor
 void putpixel(int x, int y, unsigned long color);
