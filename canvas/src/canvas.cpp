@@ -331,7 +331,8 @@ void drawText(float x, float y, std::string text, Color clr) {
 // ---- 4. Input events and clicks --------------------------------------------------------
 // The window thread fills the library's queues; a poll takes at most one event of each
 // kind, in the order press, release, drag, key. Waiting is a tight loop of polls: the
-// library's queue calls are what keep it from burning the processor.
+// library's queue calls are what keep it from burning the processor. Before initCanvas
+// there are no queues to wait on, so every call that reads input ends the program there.
 
 namespace {
 
@@ -383,6 +384,7 @@ void dropStaleRelease() {
 }  // namespace
 
 void nextEvent(XEvent& event) {
+    requireCanvas();
     clearmouseclick(WM_LBUTTONDOWN);
     dropStaleRelease();
     do {
@@ -391,6 +393,7 @@ void nextEvent(XEvent& event) {
 }
 
 bool checkEvent(XEvent& event) {
+    requireCanvas();
     poll(event);
     return tookEvent();
 }
@@ -400,10 +403,14 @@ bool mouseButtonReleaseEvent(XEvent& event) { return event.type == ButtonRelease
 bool mouseDragEvent(XEvent& event) { return event.type == MotionNotify; }
 bool keyPressEvent(XEvent& event) { return event.type == KeyPress; }
 
-char charFromEvent(XEvent&) { return kbhit() ? static_cast<char>(getch()) : chr; }
+char charFromEvent(XEvent&) {
+    requireCanvas();
+    return kbhit() ? static_cast<char>(getch()) : chr;
+}
 
 // Keys follow each other to the right along one line, from the top-left corner.
 void echoKey(XEvent& event) {
+    requireCanvas();
     char c = charFromEvent(event);
     int tw = textWidth(c);
     if (flag == 1) {
@@ -420,6 +427,7 @@ void echoKey(XEvent& event) {
 // Stale input first goes: the oldest queued press, release and move here, the next press
 // and release in nextEvent. Whatever else arrives before a press is consumed.
 int getClick() {
+    requireCanvas();
     clearmouseclick(WM_LBUTTONDOWN);
     dropStaleRelease();
     clearmouseclick(WM_MOUSEMOVE);

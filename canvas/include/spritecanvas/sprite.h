@@ -14,11 +14,14 @@ class Composite;
 
 class Sprite : public virtual SpriteInterface {
 public:
+    // A sprite at (0, 0), or at (dx, dy): visible, black, unfilled, pen up, with the next
+    // z-index. It joins owner when given, else the canvas's scene. No repaint.
     explicit Sprite(Composite* owner = nullptr);
     Sprite(double dx, double dy, Composite* owner = nullptr);
+    // A copy with other's pose, state and z-index (so drawn over it), in the scene.
     Sprite(const Sprite& other);
+    // Hides this sprite (one repaint), then takes other's pose and state.
     Sprite& operator=(const Sprite& other);
-    ~Sprite();
 
     void forward(double distance) override;
     void penDown(bool down) override;
@@ -41,24 +44,31 @@ public:
     float getZIndex() const override;
     Position getAtan2() const override;
     double getOrientation() const override;
-    virtual double getX() const;
-    virtual double getY() const;
-    virtual double getScale() const;
+    virtual double getX() const;      // the sprite's position, x
+    virtual double getY() const;      // the sprite's position, y
+    virtual double getScale() const;  // the pose's scale
+    // Virtual, so that a sprite of any kind can be deleted through a Sprite* or a pointer to
+    // any shape it derives from; declared after every other virtual operation, so that the
+    // operations keep their order.
+    virtual ~Sprite();
 
+    // Places the sprite at (dx, dy), discarding turn and scale; repaints. owner is not used.
     void reset(double dx, double dy, Composite* owner = nullptr);
-    Sprite& setColor(Color c, bool repaintP = true);
-    void setFill(bool v = true, bool repaintP = true);
+    Sprite& setColor(Color c, bool repaintP = true);    // colour of outline, fill, line or text
+    void setFill(bool v = true, bool repaintP = true);  // polygons and rectangles filled
+    // Paints the sprite once onto the background, where it stays under every sprite.
     void imprint(bool repaintP = true);
 
 protected:
+    // Enters the scene, or owner when given, with the next z-index and the default state.
     void init(Composite* owner);
 
-    float z_index;
-    Pose pose;
-    bool visible;
-    Color color;
-    bool fill;
-    bool penIsDown;
+    float z_index;   // key of the drawing order: higher is drawn later, on top
+    Pose pose;       // places the sprite's own coordinates on the canvas
+    bool visible;    // paints itself only when true
+    Color color;     // of outline, fill, line or text
+    bool fill;       // polygons and rectangles are drawn filled
+    bool penIsDown;  // moves leave a trail
 
     static float max_z_index;  // the last z-index handed out by construction
 
