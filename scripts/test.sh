@@ -27,6 +27,9 @@ scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DB
 ctest --test-dir build/release --output-on-failure -j2 -LE display
 ctest --test-dir build/release --output-on-failure -L display
 
+stage "API reference (scripts/api-docs.sh): every public name documented"
+scripts/api-docs.sh build/api
+
 stage "clang-tidy (scripts/tidy.sh)"
 scripts/tidy.sh build/release
 

@@ -30,18 +30,23 @@ void closegraph(int window = ALL_WINDOWS);
 // Outer size of the window in pixels: the drawing area until the player resizes the
 // window, after that the new size (the picture is scaled into it, letterboxed).
 int getwindowwidth();
-int getwindowheight();
+int getwindowheight();         // (see getwindowwidth)
 int getmaxx();                 // drawing-area width - 1
 int getmaxy();                 // drawing-area height - 1
 void setactivepage(int page);  // later drawing goes to page (0..BGI_PAGES-1); others ignored
+// The page drawing goes to.
 int getactivepage();
 
 // ---- Drawing state ---------------------------------------------------------------------
+// Line styles of setlinestyle (their patterns below).
 enum line_styles { SOLID_LINE, DOTTED_LINE, CENTER_LINE, DASHED_LINE, USERBIT_LINE };
+// Fill patterns of setfillstyle.
 enum fill_styles { EMPTY_FILL, SOLID_FILL };
 void setcolor(unsigned long color);  // colour of lines, outlines and text
+// The drawing colour.
 unsigned long getcolor();
 void setbkcolor(unsigned long color);  // background: cleardevice and the box behind text
+// The background colour.
 unsigned long getbkcolor();
 // style: a line_styles value; pattern: the 16-bit pattern of USERBIT_LINE (its low 16
 // bits); thickness in pixels, clamped to 1..1024. A style outside line_styles leaves the
@@ -67,6 +72,7 @@ void resetcliprect();  // no clip rectangle: the whole page
 
 // ---- Drawing ---------------------------------------------------------------------------
 void cleardevice();  // fills the active page with bkcolor
+// Sets one pixel; nothing off the page.
 void putpixel(int x, int y, unsigned long color);
 unsigned long getpixel(int x, int y);       // as COLOR(r, g, b) would give it; 0 off the page
 void line(int x1, int y1, int x2, int y2);  // both ends included
@@ -75,6 +81,7 @@ void line(int x1, int y1, int x2, int y2);  // both ends included
 // curve. An arc keeps the pixels whose direction from the centre lies in the sweep. A
 // negative radius draws nothing; radius 0 is a dot (both 0) or a straight line.
 void arc(int x, int y, int stangle, int endangle, int radius);
+// The part of an ellipse, as arc does for a circle.
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
 void fillellipse(int x, int y, int xradius, int yradius);  // filled, outlined in color
 // points: numpoints (x, y) pairs. drawpoly draws the open path through them (one point:
@@ -82,7 +89,7 @@ void fillellipse(int x, int y, int xradius, int yradius);  // filled, outlined i
 // drawing colour and line style. The fill takes the pixels whose centres are inside by the
 // even-odd rule. numpoints < 1 or null points draw nothing.
 void drawpoly(int numpoints, const int* points);
-void fillpoly(int numpoints, const int* points);
+void fillpoly(int numpoints, const int* points);  // (see drawpoly)
 
 // ---- Text (the baked default font: proportional, 16-pixel lines) -----------------------
 // Draws s with its top-left corner at (x, y) in the drawing colour, on an opaque box of
@@ -99,8 +106,11 @@ int textheight(const char* s);  // 16
 // (an empty image, which putimage draws as nothing), 0 before initwindow. Null buffers are
 // ignored. putimage clips too; ops combine the pixels' RGB values, an unknown op copies.
 enum putimage_ops { COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT };
+// The bytes a getimage of the rectangle needs.
 unsigned imagesize(int left, int top, int right, int bottom);
+// Copies the rectangle of the active page into bitmap.
 void getimage(int left, int top, int right, int bottom, void* bitmap);
+// Draws bitmap with its top-left corner at (left, top), combined by op (putimage_ops).
 void putimage(int left, int top, const void* bitmap, int op);
 
 // Writes a page to an 8-bit RGB PNG file; returns false (and writes nothing) on failure.
@@ -137,6 +147,7 @@ void clearmouseclick(int kind);                          // drops the oldest eve
 // (whether or not the kind is queued); null removes it.
 void registermousehandler(int kind, void (*h)(int x, int y));
 int mousex();  // position of the latest mouse event of any kind; 0 before the first
+// The y of that position.
 int mousey();
 int kbhit();  // a key is waiting
 // The next key, waiting for one: printable keys as their ASCII characters, Enter 13,
@@ -178,4 +189,4 @@ bool bgi_headless();       // true when running without a window (BGI_HEADLESS=1
 long long bgi_clock_ms();  // ms since initwindow; the virtual clock when headless
 // Queue input as the window thread does (handlers included); from any thread.
 void bgi_inject_mouse(int kind, int x, int y);
-void bgi_inject_key(int key);
+void bgi_inject_key(int key);  // (see bgi_inject_mouse)

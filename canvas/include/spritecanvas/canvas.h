@@ -16,7 +16,7 @@ class Sprite;
 
 // Registry order: ascending z-index; equal ones stay in insertion order.
 struct LtSprite {
-    bool operator()(const Sprite* a, const Sprite* b) const;
+    bool operator()(const Sprite* a, const Sprite* b) const;  // a's z-index below b's
 };
 
 // Every top-level sprite in registry order, in one contiguous array: a repaint walks it
@@ -24,33 +24,39 @@ struct LtSprite {
 // other sprites may share and which may have changed since the entry went in.
 class SpriteRegistry {
 public:
-    using const_iterator = std::vector<Sprite*>::const_iterator;
+    using const_iterator = std::vector<Sprite*>::const_iterator;  // walks the registry in order
 
-    void insert(Sprite* s);  // after every entry of the same z-index
-    bool remove(Sprite* s);  // the first entry holding exactly s; true when there was one
-    void clear() { entries.clear(); }
+    void insert(Sprite* s);            // after every entry of the same z-index
+    bool remove(Sprite* s);            // the first entry holding exactly s; true when there was one
+    void clear() { entries.clear(); }  // forgets every entry; destroys no sprite
 
+    // The entries in drawing order.
     const_iterator begin() const { return entries.begin(); }
-    const_iterator end() const { return entries.end(); }
-    std::size_t size() const { return entries.size(); }
-    bool empty() const { return entries.empty(); }
-    Sprite* operator[](std::size_t i) const { return entries[i]; }
-    std::size_t count(const Sprite* s) const;  // entries holding exactly s
+    const_iterator end() const { return entries.end(); }  // (see begin)
+    std::size_t size() const { return entries.size(); }   // entries, a sprite twice counting twice
+    bool empty() const { return entries.empty(); }        // no entries
+    Sprite* operator[](std::size_t i) const { return entries[i]; }  // the i-th in drawing order
+    std::size_t count(const Sprite* s) const;                       // entries holding exactly s
 
 private:
     std::vector<Sprite*> entries;
 };
 
 // ---- Input event records ---------------------------------------------------------------
+// The parts of an event record: x, y as XEvent says; type is not written.
 struct XKeyEvent {
-    int type, x, y;
+    int type, x, y;  // see XEvent
 };
+// The position part of an event record.
 struct XButtonEvent {
-    int type, x, y;
+    int type, x, y;  // see XEvent
 };
+// The copied position part of an event record.
 struct XMotionEvent {
-    int type, x, y;
+    int type, x, y;  // see XEvent
 };
+// What a poll took: the kind in type, the positions in the parts. Fields a poll does not
+// write keep their values.
 typedef struct _XEvent {
     int type;              // latest kind taken: 1 press, 2 release, 3 drag, 4 key
     XKeyEvent xkey;        // x, y: the text cursor of echoKey
@@ -64,59 +70,74 @@ extern char chr;  // the key taken by the latest poll that took a key
 
 namespace canvas {
 
-extern SpriteRegistry s_sprite;        // the registry; owns no sprite
-extern bool globalRepaintFlag;         // false between beginFrame and endFrame
-extern std::atomic<bool> Button_Down;  // written by both threads
-extern int flag;                       // 1 until the first echoKey
-
 // ---- Lifecycle and scene ---------------------------------------------------------------
+extern SpriteRegistry s_sprite;  // the registry; owns no sprite
+extern bool globalRepaintFlag;   // false between beginFrame and endFrame
+// Opens the window (title, drawing area width x height) with a white background, black
+// drawing colour and the mouse queues on; 0, or -1 when no window could be opened.
 int initCanvas(const char* window_title, int width, int height);
-void closeCanvas();
+void closeCanvas();  // closes the window and empties the registry, destroying no sprite
+// The canvas size in pixels, as initCanvas set it.
 int canvas_width();
-int canvas_height();
+int canvas_height();           // (see canvas_width)
 void addSprite(Sprite* t);     // null is ignored; no repaint
 void removeSprite(Sprite* t);  // first entry holding exactly t; always repaints
+// Draws the whole scene: background page, every visible sprite in z order, then one copy
+// to the window. Before initCanvas: a message, a 5-second pause and exit status 1.
 void repaint();
-void beginFrame();
-void endFrame();
-void c_imprint(Sprite* s);  // paints s once onto the background page
-void spriteStatus();
-void wait(float duration);  // seconds, truncated to whole milliseconds
-void srand(unsigned seed);
+void beginFrame();                  // from here every repaint is skipped...
+void endFrame();                    // ...until this one, which repaints once
+void c_imprint(Sprite* s);          // paints s once onto the background page
+void spriteStatus();                // prints the registry's count and entries to standard output
+void wait(float duration);          // seconds, truncated to whole milliseconds
+void srand(unsigned seed);          // seeds randuv
 double randuv(double u, double v);  // uniform in [u, v)
-void abort();
+void abort();                       // ends the program abnormally (std::abort)
 
 // ---- Drawing primitives (on the page of the current phase: compose, background or
 // visible); all but drawLine leave the drawing colour black ------------------------------
+// A solid line, both ends included, line_width pixels wide; leaves line_color as the
+// drawing colour.
 void drawLine(XPoint start, XPoint end, Color line_color, unsigned line_width);
+// drawLine with the ends given apart.
 void imprintLine(short x1, short y1, short x2, short y2, Color line_color, unsigned line_width);
-void drawPoint(XPoint point, Color point_color);
+void drawPoint(XPoint point, Color point_color);  // one pixel
+// A circle outline, line_width wide; filled: an arc of radius / 2 with a pen radius wide.
+// line_style is a BGI line style (SOLID_LINE, ...).
 void drawCircle(XPoint centre, int radius, Color fill_color, bool fill, unsigned line_width,
                 int line_style);
+// An ellipse of radii width / 2 and height / 2, outlined or filled.
 void drawEllipse(XPoint centre, int width, int height, Color fill_color, bool fill,
                  unsigned line_width, int line_style);
+// The closed polygon through npoints points, outlined or filled (even-odd rule).
 void drawPolygon(XPoint* points, int npoints, Color fill_color, bool fill, unsigned line_width,
                  int line_style);
+// Width in pixels in the canvas's font.
 int textWidth(char op);
 int textWidth(std::string text);
-int textHeight();
-int textDescent();
+int textHeight();                                                // 16: the font's line
+int textDescent();                                               // 0
 void drawText(XPoint position, std::string message, Color clr);  // centred on position
 void drawText(XPoint position, const char* text, Color clr);     // top-left corner
 void drawText(Position position, std::string text, Color clr);   // top-left corner
 void drawText(float x, float y, std::string text, Color clr);    // top-left corner
 
 // ---- Input events ----------------------------------------------------------------------
-void nextEvent(XEvent& event);   // waits for the next event
-bool checkEvent(XEvent& event);  // one poll; true when it took an event
+extern std::atomic<bool> Button_Down;  // written by both threads
+extern int flag;                       // 1 until the first echoKey
+void nextEvent(XEvent& event);         // waits for the next event
+bool checkEvent(XEvent& event);        // one poll; true when it took an event
+// Kind tests: true for the record of the latest poll exactly when the last kind it took
+// was a press, a release, a drag or a key.
 bool mouseButtonPressEvent(XEvent& event);
-bool mouseButtonReleaseEvent(XEvent& event);
-bool mouseDragEvent(XEvent& event);
-bool keyPressEvent(XEvent& event);
-char charFromEvent(XEvent& event);
+bool mouseButtonReleaseEvent(XEvent& event);  // (see mouseButtonPressEvent)
+bool mouseDragEvent(XEvent& event);           // (see mouseButtonPressEvent)
+bool keyPressEvent(XEvent& event);            // (see mouseButtonPressEvent)
+char charFromEvent(XEvent& event);            // a waiting key, else the latest key taken
+// Draws the key in blue after the previous echoed ones, along the top line.
 void echoKey(XEvent& event);
-int getClick();  // waits for a left press; returns (x << 16) + y
-void Up_handler(int x, int y);
+int getClick();                 // waits for a left press; returns (x << 16) + y
+void Up_handler(int x, int y);  // the release handler: the button is up
 
 }  // namespace canvas
 

@@ -16,19 +16,20 @@ typedef unsigned long Color;
 
 // A point in canvas coordinates (pixels, x right, y down).
 struct Position {
-    double x;
-    double y;
+    double x;  // pixels to the right of the canvas's left edge
+    double y;  // pixels down from the canvas's top edge
 
-    Position() : x(0), y(0) {}
-    Position(double x1, double y1) : x(x1), y(y1) {}
+    Position() : x(0), y(0) {}                        // (0, 0)
+    Position(double x1, double y1) : x(x1), y(y1) {}  // (x1, y1)
+    // The coordinates.
     double getX() const { return x; }
-    double getY() const { return y; }
+    double getY() const { return y; }  // (see getX)
 };
 
 // A device point: what the drawing primitives take.
 struct XPoint {
-    short x;
-    short y;
+    short x;  // device column
+    short y;  // device row
 };
 
 // v truncated toward zero, of which only the low 16 bits are kept (two's complement), so

@@ -10,13 +10,14 @@
 
 class Composite : public Sprite {
 public:
+    // An empty composite whose origin is (x, y); the parts' coordinates are relative to it.
     Composite(double x, double y, Composite* owner = nullptr);
     // A copy would hold parts that do not know it, and keep them after they are gone.
     Composite(const Composite&) = delete;
     Composite& operator=(const Composite&) = delete;
     ~Composite();
 
-    void addPart(Sprite* p);
+    void addPart(Sprite* p);  // appends p; no repaint (parts join by their owner argument)
     void paint(Pose* p) override;
 
 private:

@@ -7,19 +7,21 @@
 class Line : public Sprite {
 public:
     explicit Line(Composite* owner = nullptr);  // length 0 at (0, 0)
+    // The segment from (x1, y1) to (x2, y2), 2 pixels thick; repaints once.
     Line(double x1, double y1, double x2, double y2, Composite* owner = nullptr);
     ~Line();
 
     void reset(double x1, double y1, double x2, double y2);  // thickness back to 2; shows
     void paint(Pose* p) override;
-    void setThickness(double value);  // > 0 only; paints the line once, no repaint
-    double getThickness() const { return thickness; }
+    void setThickness(double value);                   // > 0 only; paints the line once, no repaint
+    double getThickness() const { return thickness; }  // in pixels
+    // The canvas position of the start or the end, through the pose (composed with *p).
     Position getStart(Pose* p) const;
-    Position getEnd(Pose* p) const;
+    Position getEnd(Pose* p) const;  // (see getStart)
 
 protected:
-    void init(double x1, double y1, double x2, double y2);
+    void init(double x1, double y1, double x2, double y2);  // the same as reset
 
-    Position vertex[2];
-    double thickness;
+    Position vertex[2];  // the two ends, around the midpoint
+    double thickness;    // in pixels; drawn truncated to whole ones
 };

@@ -9,14 +9,17 @@
 class Polygon : public Sprite {
 public:
     explicit Polygon(Composite* owner = nullptr);  // no vertices, at the canvas centre
+    // The polygon through no points, given around its origin, placed at (x, y); repaints.
     Polygon(double x, double y, const double points[][2], int no, Composite* owner = nullptr);
     ~Polygon();
 
+    // New vertices at (x, y), discarding turn and scale; repaints. owner is not used.
     void reset(double x, double y, const double points[][2], int no, Composite* owner = nullptr);
     void paint(Pose* p) override;
 
 protected:
+    // The same as reset.
     void init(double x, double y, const double points[][2], int no, Composite* owner);
 
-    std::vector<Position> vertex;
+    std::vector<Position> vertex;  // in the sprite's own coordinates
 };

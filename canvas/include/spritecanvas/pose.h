@@ -18,17 +18,18 @@ public:
     // low 16 bits kept.
     XPoint prod(Position p) const;
     Position prodPosition(Position p) const;  // canvas image of p, not rounded
+    // xpt[i] = prod(vertex[i]) for i < count: the caller gives room for count points.
     void compute_res_vertex(XPoint* xpt, const std::vector<Position>& vertex, int count) const;
     void compute_res_vertex(XPoint* xpt, const Position* vertex, int count) const;
 
-    Position unitX() const;         // unit vector of the heading
-    Position getOrigin() const;     // image of the local origin
-    Position getAtan2() const;      // heading vector, not normalised
-    double getOrientation() const;  // heading angle in radians, in [-pi, pi]
-    double X() const { return a13; }
-    double Y() const { return a23; }
-    double getScale() const;
-    void setScale(double s);  // keeps turn and translation
+    Position unitX() const;           // unit vector of the heading
+    Position getOrigin() const;       // image of the local origin
+    Position getAtan2() const;        // heading vector, not normalised
+    double getOrientation() const;    // heading angle in radians, in [-pi, pi]
+    double X() const { return a13; }  // image of the local origin, x
+    double Y() const { return a23; }  // image of the local origin, y
+    double getScale() const;          // the uniform scale
+    void setScale(double s);          // keeps turn and translation
 
 private:
     double a11, a12, a13, a21, a22, a23;

@@ -6,16 +6,18 @@
 class Rectangle : public Polygon {
 public:
     explicit Rectangle(Composite* owner = nullptr);  // 0 x 0 at (0, 0)
+    // Centred on (cx, cy), w x h; repaints once.
     Rectangle(double cx, double cy, double w, double h, Composite* owner = nullptr);
     ~Rectangle();
 
+    // The same as reset.
     virtual void init(double cx, double cy, double w, double h, Composite* owner = nullptr);
     // w == -1 means 10; h == -1 means w. Discards turn and scale; repaints once.
     virtual void reset(double cx, double cy, double w, double h, Composite* owner = nullptr);
-    double getWidth() const { return width; }
-    double getHeight() const { return height; }
+    double getWidth() const { return width; }    // before scaling
+    double getHeight() const { return height; }  // before scaling
 
 protected:
-    double width;
-    double height;
+    double width;   // before scaling
+    double height;  // before scaling
 };

@@ -10,17 +10,20 @@
 class Text : public Sprite {
 public:
     explicit Text(Composite* owner = nullptr);  // empty text at (0, 0)
+    // m centred on (cx, cy): a string, or a number written as %g; repaints once.
     Text(double cx, double cy, std::string m, Composite* owner = nullptr);
     Text(double cx, double cy, double m, Composite* owner = nullptr);
     ~Text();
 
-    virtual void init(double cx, double cy, std::string m);
+    virtual void init(double cx, double cy, std::string m);  // the same as reset
+    // m centred on (cx, cy), discarding turn and scale, and shown; repaints.
     virtual void reset(double cx, double cy, std::string m);
-    virtual void init(double cx, double cy, double m);
+    virtual void init(double cx, double cy, double m);  // the same as reset
+    // The number m, written as %g, centred on (cx, cy), discarding turn and scale; repaints.
     virtual void reset(double cx, double cy, double m);
     void setMessage(std::string s);  // keeps position and visibility; repaints
     void paint(Pose* p) override;
 
 protected:
-    std::string message;
+    std::string message;  // the characters shown
 };

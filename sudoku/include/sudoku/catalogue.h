@@ -9,7 +9,7 @@
 
 namespace sudoku {
 
-constexpr int kPuzzlesPerLevel = 4;
+constexpr int kPuzzlesPerLevel = 4;  // numbered 1-4
 
 // The catalogue's file name for a level and number (1-4), e.g. "Medium2solved.txt".
 std::string PuzzleFileName(Level level, int number, bool solution);

@@ -7,6 +7,7 @@
 
 namespace sudoku {
 
+// The grids, each with exactly one solution.
 constexpr std::array<const char*, 8> kClassicGrids = {
     // Arto Inkala, 2012
     "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..",

@@ -28,18 +28,19 @@ enum class Technique {
     Beyond,  // none of the above makes progress: it needs chains or guessing
 };
 
-const char* TechniqueName(Technique technique);
+const char* TechniqueName(Technique technique);  // e.g. "naked pair", as the tool prints it
 // The level whose puzzles need this technique at most; none for Beyond.
 std::optional<Level> LevelOf(Technique technique);
 
+// Solves as a person would, one deduction at a time, keeping every empty cell's candidates.
 class LogicalSolver {
 public:
-    explicit LogicalSolver(const Grid& puzzle);
+    explicit LogicalSolver(const Grid& puzzle);  // the puzzle's givens and their candidates
     // Makes one deduction with the easiest technique that has one and returns that technique;
     // None when the grid is full, Beyond when no technique applies.
     Technique Step();
-    const Grid& Values() const { return value_; }
-    uint16_t Candidates(int k) const { return cand_[k]; }
+    const Grid& Values() const { return value_; }          // the grid as far as it is solved
+    uint16_t Candidates(int k) const { return cand_[k]; }  // cell k's candidate mask; 0 once filled
 
 private:
     void Place(int k, int digit);

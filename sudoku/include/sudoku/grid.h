@@ -15,8 +15,9 @@ using Grid = std::array<uint8_t, 81>;
 // Reads 81 characters, '.' or '0' for an empty cell and '1'-'9' for a digit.
 Grid GridFromText(const char* text);
 
+// The levels of difficulty, easiest first.
 enum Level { Easy, Medium, Hard };
-constexpr Level kLevels[] = {Easy, Medium, Hard};
+constexpr Level kLevels[] = {Easy, Medium, Hard};  // every level, easiest first
 
 // "Easy", "Medium" or "Hard": in menus, file names and the tool's command line alike.
 const char* LevelName(Level level);

@@ -21,7 +21,7 @@ std::string ReadSolution(FILE* in, Grid& solution);
 // The same from a file, opened and closed here; "" or "<path>: <what is wrong>". grid is
 // written only on success.
 std::string ReadPuzzleFile(const std::string& path, Grid& puzzle);
-std::string ReadSolutionFile(const std::string& path, Grid& solution);
+std::string ReadSolutionFile(const std::string& path, Grid& solution);  // (see ReadPuzzleFile)
 // Both files of a pair, and the givens checked against the solution; the grids are written
 // only when all is sound.
 std::string ReadPuzzlePair(const std::string& puzzlePath, const std::string& solutionPath,

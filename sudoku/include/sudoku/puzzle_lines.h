@@ -10,6 +10,7 @@
 
 namespace sudoku {
 
+// What a line holds: a puzzle, nothing (blank or #), or a bad puzzle.
 enum class LineKind { Puzzle, Skip, Bad };
 
 // Reads one line (without its '\n'; a trailing '\r' or blanks are ignored) into puzzle;

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# api-docs.sh [OUT_DIR]: builds the API reference of the public headers (the canvas, the BGI
+# layer and the Sudoku core) with Doxygen into OUT_DIR/html (default build/api). Fails, naming
+# each one by file and line, when a public name has no comment. The build makes the same
+# reference as its target api_docs when doxygen is installed (scripts/deps.sh test).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+command -v doxygen >/dev/null ||
+  { echo "api-docs.sh: needs doxygen (scripts/deps.sh test installs it)" >&2; exit 1; }
+out=$(realpath -m "${1:-build/api}")
+mkdir -p "$out"
+version=$(sed -n 's/^project(sudoku VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+if ! API_DOCS_OUT=$out API_DOCS_VERSION=$version doxygen docs/api/Doxyfile; then
+  echo "api-docs.sh: the reference has warnings (above): every public name needs a comment" >&2
+  exit 1
+fi
+echo "API reference: $out/html/index.html"
