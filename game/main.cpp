@@ -33,7 +33,7 @@ const char kUsage[] =
     "number, then the grid. The chosen puzzle is a pair of files, Easy1.txt and\n"
     "Easy1solved.txt ... Hard4.txt and Hard4solved.txt, read first from the working\n"
     "directory, so that a player's own puzzles win, then from the catalogue installed with\n"
-    "the game, share/sudoku/puzzles under the installation prefix.\n"
+    "the game, share/sudokan/puzzles under the installation prefix.\n"
     "Environment: BGI_HEADLESS=1 runs without a window; BGI_SCRIPT=FILE replays the input\n"
     "in FILE (click X Y, snapshot FILE.png, ...).\n"
     "Exit status: 0 after the answer has been shown or when the window is closed; 255 after\n"

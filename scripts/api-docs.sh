@@ -9,8 +9,7 @@ command -v doxygen >/dev/null ||
   { echo "api-docs.sh: needs doxygen (scripts/deps.sh test installs it)" >&2; exit 1; }
 out=$(realpath -m "${1:-build/api}")
 mkdir -p "$out"
-version=$(sed -n 's/^project(sudoku VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-if ! API_DOCS_OUT=$out API_DOCS_VERSION=$version doxygen docs/api/Doxyfile; then
+if ! API_DOCS_OUT=$out doxygen docs/api/Doxyfile; then
   echo "api-docs.sh: the reference has warnings (above): every public name needs a comment" >&2
   exit 1
 fi
