@@ -32,6 +32,13 @@ function(add_gtest_suite name)
   if(suite_SOURCES)
     add_executable(${suite_TARGET} ${suite_SOURCES})
     target_link_libraries(${suite_TARGET} PRIVATE ${suite_LINK} GTest::gtest_main)
+    # The ThreadSanitizer run builds only what it runs: the target threaded_suites.
+    if("threaded" IN_LIST suite_LABELS)
+      if(NOT TARGET threaded_suites)
+        add_custom_target(threaded_suites)
+      endif()
+      add_dependencies(threaded_suites ${suite_TARGET})
+    endif()
   endif()
 
   if(suite_HEADLESS)
