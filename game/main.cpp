@@ -7,7 +7,8 @@
 // The pair is read from the working directory, or else from the installed catalogue.
 // Exit status: -1 after "Quit" or a puzzle pair that cannot be loaded; 0 after the answer
 // has been shown for 60 seconds. Closing the window ends the program with 0 at any moment.
-// The program takes no arguments but --help (-h); anything else is refused with status 2.
+// The program takes no arguments but --help (-h) or --version; anything else is refused with
+// status 2.
 #include <spritecanvas/canvas.h>
 #include <spritecanvas/rectangle.h>
 #include <spritecanvas/text.h>
@@ -28,7 +29,7 @@ namespace game {
 namespace {
 
 const char kUsage[] =
-    "usage: sudokan [--help]\n"
+    "usage: sudokan [--help | --version]\n"
     "Plays Sudoku in a window of its own, with the mouse: start screen, level, puzzle\n"
     "number, then the grid. The chosen puzzle is a pair of files, Easy1.txt and\n"
     "Easy1solved.txt ... Hard4.txt and Hard4solved.txt, read first from the working\n"
@@ -41,17 +42,19 @@ const char kUsage[] =
     "or script line.\n";
 
 // The status to end with at once for a command line other than a bare "sudokan", or -1 to
-// play: 0 after printing the usage for --help, 2 after saying what is wrong.
+// play: 0 after printing the usage for --help or the version for --version, 2 after saying
+// what is wrong.
 int CheckArguments(int argc, char** argv) {
     if (argc == 1) return -1;
     const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
-    if (help && argc == 2) {
-        std::fputs(kUsage, stdout);
+    const bool version = std::strcmp(argv[1], "--version") == 0;
+    if ((help || version) && argc == 2) {
+        std::fputs(help ? kUsage : "sudokan " RELEASE_VERSION "\n", stdout);
         return 0;
     }
-    // The first word that is not a lone --help.
-    const char* arg = help ? argv[2] : argv[1];
-    const bool option = !help && arg[0] == '-';
+    // The first word that is not a lone --help or --version.
+    const char* arg = help || version ? argv[2] : argv[1];
+    const bool option = !help && !version && arg[0] == '-';
     std::fprintf(stderr, "sudokan: %s \"%s\"\n%s",
                  option ? "unknown option" : "unexpected argument", arg, kUsage);
     return 2;

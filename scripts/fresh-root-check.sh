@@ -4,9 +4,11 @@
 # archive this machine's apt sources name, copies the checkout in (no build folders, no git)
 # and, inside it as root, runs:
 #   1. the play command, headless, with the shipped demo game: it must end with status 0;
-#   2. every other command block of the README (scripts/readme-commands.sh);
-#   3. the test command, as the README gives it;
-#   4. scripts/package-check.sh --apt, when present (installs the packages, uses them).
+#   2. the package command, as the README gives it (it installs what cpack and lintian need);
+#   3. every other command block of the README (scripts/readme-commands.sh);
+#   4. the test command, as the README gives it;
+#   5. scripts/package-check.sh --apt on the packages of step 2: installs them in the root
+#      with apt-get and uses what they installed.
 # Prints the time of each stage; on failure one line saying what failed. Needs root and
 # debootstrap. --cached-root reuses build/fresh-root-cache/minbase.tar when there (made by
 # an earlier run with this flag) to save the debootstrap on reruns by hand; CI builds fresh.
@@ -176,6 +178,10 @@ in_root "BGI_HEADLESS=1 BGI_SCRIPT=scripts/demo-game.txt ./scripts/play.sh" ||
     fail "the play command did not play the demo game to its end (status $?)"
 end
 
+begin "package command"
+in_root "./scripts/package.sh" || fail "the package command failed (status $?)"
+end
+
 begin "README command blocks"
 in_root "scripts/readme-commands.sh" || fail "a command block of the README failed (above)"
 end
@@ -184,12 +190,8 @@ begin "test command"
 in_root "./scripts/test.sh" || fail "the test command failed (status $?)"
 end
 
-# HOOK: scripts/package-check.sh, when the checkout has it: makes the .deb packages,
-# installs them in the root with apt-get (--apt) and uses what they installed.
-if [ -f "$src/scripts/package-check.sh" ]; then
-    begin "package check"
-    in_root "scripts/package-check.sh --apt" || fail "the package check failed (status $?)"
-    end
-fi
+begin "package check"
+in_root "scripts/package-check.sh --apt --debs build/packages" || fail "the package check failed (status $?)"
+end
 
 echo "== fresh root: all passed"

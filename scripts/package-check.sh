@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# package-check.sh [--apt] [BUILD_DIR]: checks what the project installs, from the Release
-# build in BUILD_DIR (default build/release, built when missing):
-#   - cpack -G DEB makes the packages sudokan and libspritecanvas-dev; lintian finds no
-#     errors in them (its warnings are listed); the desktop entry validates;
+# package-check.sh [--apt] [--debs DIR] [BUILD_DIR]: checks what the project installs, from
+# the Release build in BUILD_DIR (default build/release, built when missing):
+#   - the packages sudokan and libspritecanvas-dev: made by scripts/package.sh (which
+#     also runs lintian), or the two in DIR with --debs; the desktop entry validates;
 #   - the install: with --apt (as root, e.g. in a fresh root) the .deb files are installed
 #     with apt-get under /usr; without it, `cmake --install` into a temporary DESTDIR under
 #     the prefix /opt/sudokan, which proves that a non-default prefix and DESTDIR work and
@@ -10,17 +10,28 @@
 #   - the installed sudokan, started headless in a folder without puzzle files, plays
 #     scripts/demo-game.txt to its end (status 0) from the installed catalogue; files in the
 #     working directory still come first; with no catalogue, one line names both places;
+#     both programs report the version of NEWS.md;
 #   - the installed sudoku-puzzles checks the installed catalogue;
 #   - examples/consumer, built against the installed library once with find_package and
-#     once with pkg-config, draws the same pixels as the same program built in the tree;
-#     without the library, CMake says it could not find it.
-# Needs cpack, lintian, desktop-file-validate and ImageMagick's compare; with --apt the
+#     once with pkg-config, and compiled by hand with `pkg-config --cflags` alone while
+#     SDL's headers are hidden (as root; otherwise the flags are only read), draws the same
+#     pixels as the same program built in the tree; a program that links only
+#     SpriteCanvas::bgi builds and draws; without the library, CMake says it could not
+#     find it.
+# Needs cpack, desktop-file-validate, ImageMagick's compare and pkg-config; with --apt the
 # missing ones are installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-apt=false
-[ "${1:-}" = --apt ] && { apt=true; shift; }
+apt=false debs_dir=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --apt) apt=true; shift ;;
+    --debs) debs_dir=$(realpath "${2:?--debs needs a folder}"); shift 2 ;;
+    -*) echo "package-check: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
 build=$(realpath -m "${1:-build/release}")
 
 work=$(mktemp -d)
@@ -30,7 +41,7 @@ step() { echo "== $*"; }
 
 if $apt; then
   need=()
-  for tool in lintian:lintian desktop-file-validate:desktop-file-utils compare:imagemagick; do
+  for tool in desktop-file-validate:desktop-file-utils compare:imagemagick; do
     command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
   done
   if [ ${#need[@]} -gt 0 ]; then
@@ -39,24 +50,24 @@ if $apt; then
       >/dev/null || fail "cannot install ${need[*]}"
   fi
 fi
-for tool in cpack lintian desktop-file-validate compare pkg-config; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (apt-get install lintian desktop-file-utils imagemagick)"
+for tool in cmake desktop-file-validate compare pkg-config; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (apt-get install desktop-file-utils imagemagick)"
 done
 
 [ -f "$build/CMakeCache.txt" ] || scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=Release
-step "cpack -G DEB"
-cmake --build "$build" -j"$(nproc)" >/dev/null
-(cd "$build" && cpack -G DEB -B "$work/debs" >"$work/cpack.log") || { cat "$work/cpack.log"; fail "cpack"; }
-mapfile -t debs < <(ls "$work"/debs/*.deb)
-[ ${#debs[@]} -eq 2 ] || fail "expected 2 packages, cpack made: ${debs[*]}"
+cmake --build "$build" -j"$(nproc)" >/dev/null || fail "the build in $build"
+if [ -z "$debs_dir" ]; then
+  step "scripts/package.sh"
+  debs_dir=$work/debs
+  scripts/package.sh "$build" "$debs_dir" >"$work/package.log" 2>&1 ||
+    { cat "$work/package.log"; fail "scripts/package.sh"; }
+fi
+mapfile -t debs < <(ls "$debs_dir"/*.deb)
+[ ${#debs[@]} -eq 2 ] || fail "expected 2 packages in $debs_dir, found: ${debs[*]}"
 for deb in "${debs[@]}"; do
   echo "$(basename "$deb"): $(stat -c %s "$deb") bytes; depends: $(dpkg-deb -f "$deb" Depends)"
 done
-
-step "lintian"
-lintian --no-tag-display-limit "${debs[@]}" >"$work/lintian.log" 2>&1 || true
-grep -E '^[WI]: ' "$work/lintian.log" | sed 's/^/  /' || true
-! grep -E '^E: ' "$work/lintian.log" || fail "lintian reports errors"
+version=$(cmake -P cmake/Version.cmake)
 
 step "consumer without the library"
 if ! $apt || ! dpkg -s libspritecanvas-dev >/dev/null 2>&1; then
@@ -77,6 +88,12 @@ else
 fi
 installed=${root%/}$prefix
 desktop-file-validate "$installed/share/applications/io.github.spritecanvas.sudokan.desktop" || fail "desktop entry"
+[ -f "$installed/share/metainfo/io.github.spritecanvas.sudokan.metainfo.xml" ] ||
+  fail "no AppStream metadata in $installed/share/metainfo"
+for program in sudokan sudoku-puzzles; do
+  [ "$("$installed/games/$program" --version)" = "$program $version" ] ||
+    fail "$program --version does not say $program $version"
+done
 
 step "the installed game, from a folder without puzzle files"
 play() {  # play DIR SUDOKU SCRIPT: runs the game headless in DIR; stderr in $work/err
@@ -116,7 +133,46 @@ consumer find_package -DCMAKE_PREFIX_PATH="$installed"
 PKG_CONFIG_PATH=$pc_dir consumer pkg_config -DUSE_PKG_CONFIG=ON
 cmake --build "$build" --target consumer >/dev/null
 BGI_HEADLESS=1 "$build/examples/consumer/consumer" --png "$work/tree.png"
-for way in find_package pkg_config; do
+
+step "consumer compiled with pkg-config --cflags alone, SDL's headers hidden"
+cflags=$(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags spritecanvas) || fail "pkg-config --cflags"
+case $cflags in *SDL* | *REENTRANT* | *png*) fail "pkg-config --cflags spritecanvas: $cflags" ;; esac
+compile=(c++ -std=c++17 -c examples/consumer/main.cpp -o "$work/by_hand.o" $cflags)
+if [ "$(id -u)" -eq 0 ] && [ -d /usr/include/SDL2 ]; then
+  unshare --mount sh -c 'mount -t tmpfs none /usr/include/SDL2 && "$@"' sh "${compile[@]}" ||
+    fail "the consumer does not compile with SDL's headers hidden"
+else
+  "${compile[@]}" || fail "the consumer does not compile with pkg-config --cflags"
+fi
+c++ "$work/by_hand.o" -o "$work/by_hand" $(PKG_CONFIG_PATH=$pc_dir pkg-config --libs --static spritecanvas) ||
+  fail "the consumer does not link with pkg-config --libs --static"
+BGI_HEADLESS=1 "$work/by_hand" --png "$work/by_hand.png" || fail "consumer run (by hand)"
+
+step "a program linking only SpriteCanvas::bgi"
+mkdir "$work/bgi_only"
+cat >"$work/bgi_only/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.16)
+project(bgi_only LANGUAGES CXX)
+find_package(SpriteCanvas CONFIG REQUIRED)
+add_executable(bgi_only main.cpp)
+target_link_libraries(bgi_only PRIVATE SpriteCanvas::bgi)
+CMAKE
+cat >"$work/bgi_only/main.cpp" <<'CPP'
+#include <spritecanvas/graphics.h>
+int main() {
+    initwindow(64, 48, "bgi only");
+    setcolor(COLOR(10, 20, 30));
+    line(0, 5, 63, 5);
+    const bool drawn = getpixel(40, 5) == COLOR(10, 20, 30) && getpixel(40, 6) != COLOR(10, 20, 30);
+    closegraph();
+    return drawn ? 0 : 1;
+}
+CPP
+cmake -S "$work/bgi_only" -B "$work/bgi_only/build" -DCMAKE_PREFIX_PATH="$installed" >/dev/null &&
+  cmake --build "$work/bgi_only/build" >/dev/null || fail "the SpriteCanvas::bgi program does not build"
+BGI_HEADLESS=1 "$work/bgi_only/build/bgi_only" || fail "the SpriteCanvas::bgi program drew wrong"
+
+for way in find_package pkg_config by_hand; do
   differ=$(compare -metric AE "$work/tree.png" "$work/$way.png" null: 2>&1) || true
   [ "$differ" = 0 ] || fail "consumer through $way: $differ pixels differ from the tree's"
 done

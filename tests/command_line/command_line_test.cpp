@@ -1,6 +1,7 @@
 // command_line_test.cpp: the command lines of the game and the puzzle tool, run as processes:
 // --help and -h print the usage on standard output with status 0; a wrong option or argument prints
-// one line naming it, then the same usage, on standard error with status 2. A bare "sudokan" plays.
+// one line naming it, then the same usage, on standard error with status 2. --version prints the
+// program's name and the release version. A bare "sudokan" plays.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -133,6 +134,24 @@ TEST_P(CommandLine, AnswersAsItShould) {
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, CommandLine, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// A lone --version names the program and the release; anything beside it is refused.
+TEST(CommandLine, VersionNamesTheRelease) {
+    const struct {
+        const char* program;
+        const char* name;
+    } programs[] = {{SUDOKU_BIN, "sudokan"}, {PUZZLES_BIN, "sudoku-puzzles"}};
+    for (const auto& p : programs) {
+        const Outcome run = RunProgram(p.program, {"--version"});
+        EXPECT_EQ(run.status, 0) << p.name;
+        EXPECT_EQ(run.out, p.name + std::string(" " RELEASE_VERSION "\n"));
+        EXPECT_EQ(run.err, "") << p.name;
+        const Outcome extra = RunProgram(p.program, {"--version", "Easy"});
+        EXPECT_EQ(extra.status, 2) << p.name;
+        EXPECT_EQ(extra.out, "") << p.name;
+        EXPECT_NE(extra.err.find("\"Easy\"", 0), std::string::npos) << extra.err;
+    }
+}
 
 // Without arguments the game starts as always: a click on "Quit" ends it with -1, silently.
 TEST(CommandLine, BareSudokuPlays) {

@@ -26,7 +26,7 @@ const char kUsage[] =
     "       sudoku-puzzles solve --lines FILE|- [--jobs N]\n"
     "       sudoku-puzzles grade FILE\n"
     "       sudoku-puzzles generate --level Easy|Medium|Hard --seed N [--out PREFIX]\n"
-    "       sudoku-puzzles --help\n"
+    "       sudoku-puzzles --help | --version\n"
     "check: checks the twelve puzzle pairs of the game's catalogue in DIR (Easy1.txt and\n"
     "  Easy1solved.txt ... Hard4.txt and Hard4solved.txt), one line per file.\n"
     "solve: prints the solution of a puzzle file in the file format. With --lines, solves\n"
@@ -180,6 +180,11 @@ int main(int argc, char** argv) {
         }
     }
     if (argc == 1) return Refuse("no command given");
+    if (argv[1] == std::string("--version")) {
+        if (argc > 2) return Refuse("unexpected argument " + Quoted(argv[2]));
+        std::cout << "sudoku-puzzles " RELEASE_VERSION "\n";
+        return 0;
+    }
     const std::string command = argv[1];
     if (command == "generate") return GenerateCommand(argc, argv);
     if (command == "solve" && argc > 2 && argv[2] == std::string("--lines"))
