@@ -27,7 +27,9 @@ apt=false debs_dir=""
 while [ $# -gt 0 ]; do
   case $1 in
     --apt) apt=true; shift ;;
-    --debs) debs_dir=$(realpath "${2:?--debs needs a folder}"); shift 2 ;;
+    --debs)
+      [ -d "${2:-}" ] || { echo "package-check: --debs needs a folder of .deb files" >&2; exit 2; }
+      debs_dir=$(realpath "$2"); shift 2 ;;
     -*) echo "package-check: unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
