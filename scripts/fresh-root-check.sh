@@ -7,8 +7,8 @@
 #   2. the package command, as the README gives it (it installs what cpack and lintian need);
 #   3. every other command block of the README (scripts/readme-commands.sh);
 #   4. the test command, as the README gives it;
-#   5. scripts/package-check.sh --apt on the packages of step 2: installs them in the root
-#      with apt-get and uses what they installed.
+#   5. scripts/release.sh --apt: every release artifact made and checked, reusing the
+#      builds of the steps before; the packages installed in the root with apt-get and used.
 # Prints the time of each stage; on failure one line saying what failed. Needs root and
 # debootstrap. --cached-root reuses build/fresh-root-cache/minbase.tar when there (made by
 # an earlier run with this flag) to save the debootstrap on reruns by hand; CI builds fresh.
@@ -190,8 +190,8 @@ begin "test command"
 in_root "./scripts/test.sh" || fail "the test command failed (status $?)"
 end
 
-begin "package check"
-in_root "scripts/package-check.sh --apt --debs build/packages" || fail "the package check failed (status $?)"
+begin "release (every artifact, checked)"
+in_root "scripts/release.sh --apt" || fail "the release failed (status $?)"
 end
 
 echo "== fresh root: all passed"
