@@ -217,8 +217,16 @@ private:
         }
         Sdl sdl;
         const Window& w = window_;
+        // Made for OpenGL from the start where it can be: SDL's first choice of renderer
+        // draws with OpenGL and would otherwise replace the window by a new one. The first
+        // is already public (its process id and title set), and whatever another client
+        // sends it (a close request from a tool that found the window by the program's
+        // process, a click) would be lost with it.
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
         sdl.window = SDL_CreateWindow(w.title.c_str(), left, top, w.width, w.height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+                                      flags | SDL_WINDOW_OPENGL);
+        if (!sdl.window)  // no OpenGL here: the renderer will draw without it
+            sdl.window = SDL_CreateWindow(w.title.c_str(), left, top, w.width, w.height, flags);
         if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
         if (sdl.window && !sdl.renderer)
             sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
