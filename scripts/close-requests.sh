@@ -13,8 +13,8 @@ cd "$(dirname "$0")/.."
 n=${1:-}
 [[ $n =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/close-requests.sh N [BUILD]" >&2; exit 2; }
 build=${2:-build/release}
-game=$PWD/$build/game/sudoku
-request=$PWD/$build/tests/bgi_window/x_close_request
+game=$(realpath -m "$build/game/sudoku")
+request=$(realpath -m "$build/tests/bgi_window/x_close_request")
 lost_after_ms=$((${CLOSE_LOST_S:-30} * 1000))
 [ -n "${DISPLAY:-}" ] || { echo "close-requests.sh: DISPLAY is not set" >&2; exit 2; }
 for f in "$game" "$request"; do
