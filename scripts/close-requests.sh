@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 n=${1:-}
 [[ $n =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/close-requests.sh N [BUILD]" >&2; exit 2; }
 build=${2:-build/release}
-game=$(realpath -m "$build/game/sudoku")
+game=$(realpath -m "$build/game/sudokan")
 request=$(realpath -m "$build/tests/bgi_window/x_close_request")
 lost_after_ms=$((${CLOSE_LOST_S:-30} * 1000))
 [ -n "${DISPLAY:-}" ] || { echo "close-requests.sh: DISPLAY is not set" >&2; exit 2; }
@@ -22,7 +22,8 @@ for f in "$game" "$request"; do
 done
 command -v xdotool >/dev/null || { echo "close-requests.sh: needs xdotool" >&2; exit 2; }
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# The time in ms into $now, starting no process: the wait below asks often.
+clock() { now=$((${EPOCHREALTIME/./} / 1000)); }
 load() { cut -d' ' -f1 /proc/loadavg; }
 pid=
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null' EXIT
@@ -51,11 +52,17 @@ for ((i = 1; i <= n; i++)); do
   pause=$((RANDOM % 10))
   sleep "0.$pause"
   l=$(load)
-  start=$(now_ms)
+  clock
+  start=$now
   "$request" "$window"
   ((sent++))
-  while kill -0 "$pid" 2>/dev/null && (($(now_ms) - start < lost_after_ms)); do sleep 0.002; done
-  ms=$(($(now_ms) - start))
+  while kill -0 "$pid" 2>/dev/null; do
+    clock
+    ((now - start < lost_after_ms)) || break
+    sleep 0.005
+  done
+  clock
+  ms=$((now - start))
   what="request $i at the $moment + 0.$pause s (load $l)"
   if kill -0 "$pid" 2>/dev/null; then
     ((lost++))
