@@ -14,6 +14,7 @@ constexpr unsigned long kRgbTag = 0x03000000UL;
 
 Window::Window(int width, int height, const char* title)
     : width(width), height(height), title(title ? title : "") {
+    draw.text.font = WINDOW_FONT;  // initwindow's text, which the canvas relies on
     for (Page& p : pages) {
         p.width = width;
         p.height = height;

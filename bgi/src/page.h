@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <spritecanvas/graphics.h>
+#include "text_settings.h"
 
 namespace bgi {
 
@@ -49,6 +50,7 @@ struct DrawState {
     unsigned pattern = 0xFFFF;
     int thickness = 1;
     PixelRect clip = kNoClip;  // setcliprect's rectangle, in page pixels
+    TextSettings text;
 };
 
 // The open window's pixels and drawing state. Owned by the graphics context (context.h)

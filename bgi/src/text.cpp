@@ -1,105 +1,153 @@
-// text.cpp: outtextxy, textwidth and textheight in the default font. Depends on font.h,
-// page.h and raster.h, and on stores.h for the glyphs' pixel stores.
+// text.cpp: the text calls: the text settings, a string's size in them, where its box lies
+// for the justification, and which painter draws it (text_bitmap.cpp, text_stroke.cpp);
+// and the classic calls that load fonts, which find the built-in ones. Depends on
+// text_render.h, and raster.h for the clip.
 #include <algorithm>
-#include <array>
 #include <climits>
-#include <cstdint>
 #include <iterator>
 
-#include "font.h"
 #include "raster.h"
+#include "text_render.h"
 
 namespace {
 
-using bgi::font::Glyph;
-using bgi::font::kFirstGlyph;
-using bgi::font::kGlyphs;
-using bgi::font::kLastGlyph;
-using bgi::font::kLineHeight;
+using bgi::TextSettings;
 
-// The index in kGlyphs of a byte; bytes outside the font draw as '?'.
-int glyph_index(char c) {
-    const int code = static_cast<unsigned char>(c);
-    return (code < kFirstGlyph || code > kLastGlyph ? '?' : code) - kFirstGlyph;
-}
+// Stroked sizes 1..10 as ratios of the normal size, 4.
+struct Ratio {
+    int num, den;
+};
+constexpr Ratio kStrokeSizes[] = {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3},
+                                  {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}};
+constexpr int kMaxCharSize = static_cast<int>(std::size(kStrokeSizes));
 
-const Glyph& glyph(char c) { return kGlyphs[glyph_index(c)]; }
-
-// The rows of each glyph that hold ink, first..last (none when first > last), taken from
-// the font itself: most rows of the line are blank above and below the letters.
-struct InkRows {
-    int first = kLineHeight, last = -1;
+// How text is measured and drawn in a set of text settings: a bitmap font at a whole
+// scale, or a stroked font at sx, sy pixels per font unit.
+struct Style {
+    const bgi::BitmapFont* bitmap = nullptr;
+    int scale = 1;
+    const bgi::stroke::StrokeFont* strokes = nullptr;
+    double sx = 1, sy = 1;
 };
 
-constexpr auto kInkRows = [] {
-    std::array<InkRows, std::size(kGlyphs)> ink{};
-    for (std::size_t i = 0; i < ink.size(); ++i)
-        for (int row = 0; row < kLineHeight; ++row)
-            if (kGlyphs[i].rows[row] != 0) {
-                ink[i].first = std::min(ink[i].first, row);
-                ink[i].last = row;
-            }
-    return ink;
-}();
+Style style_of(const TextSettings& t) {
+    Style s;
+    if (t.font == DEFAULT_FONT || t.font == WINDOW_FONT) {
+        s.bitmap = t.font == DEFAULT_FONT ? &bgi::kFont8x8 : &bgi::kWindowFont;
+        s.scale = std::max(t.charsize, 1);
+        return s;
+    }
+    s.strokes = &bgi::stroke_font(t.font);
+    const double unit = static_cast<double>(s.strokes->num) / s.strokes->den;
+    if (t.charsize == USER_CHAR_SIZE) {
+        s.sx = unit * t.multx / t.divx;
+        s.sy = unit * t.multy / t.divy;
+    } else {
+        const Ratio r = kStrokeSizes[t.charsize - 1];
+        s.sx = s.sy = unit * r.num / r.den;
+    }
+    return s;
+}
 
-static_assert(
-    [] {
-        for (const Glyph& g : kGlyphs)
-            if (g.advance > 16) return false;
-        return true;
-    }(),
-    "a glyph's row is one 16-bit mask");
+long long width_of(const Style& s, const char* text) {
+    if (s.bitmap) return bgi::bitmap_width(*s.bitmap, text) * s.scale;
+    return bgi::stroke_pixels(static_cast<double>(bgi::stroke_units(*s.strokes, text)) * s.sx);
+}
 
-long long width_of(const char* s) {
-    long long width = 0;
-    for (; *s; ++s) width += glyph(*s).advance;
-    return width;
+long long height_of(const Style& s) {
+    if (s.bitmap) return static_cast<long long>(s.bitmap->height) * s.scale;
+    // The rows from the capitals' tops to the descenders' bottoms, both included.
+    return bgi::stroke_pixels((s.strokes->ascent + s.strokes->descent) * s.sy) + 1;
+}
+
+// The settings text is measured in: the open window's, or before one is open those that
+// initwindow starts with.
+TextSettings settings() {
+    if (const bgi::Window* w = bgi::open_window()) return w->draw.text;
+    TextSettings t;
+    t.font = WINDOW_FONT;
+    return t;
+}
+
+// How far before the point a box of this extent starts for a justification: none, half
+// of it, or all but its last pixel.
+long long lead(int justification, long long extent) {
+    return justification == CENTER_TEXT ? extent / 2 : justification == LEFT_TEXT ? 0 : extent - 1;
+}
+
+// The box of a string width x height about the point (x, y) for the justification.
+bgi::TextBox place(long long x, long long y, long long width, long long height,
+                   const TextSettings& t) {
+    const bool vertical = t.direction == VERT_DIR;
+    const long long across = vertical ? height : width, down = vertical ? width : height;
+    // TOP_TEXT starts the box at the point; BOTTOM_TEXT ends it there.
+    const int vert = t.vert == TOP_TEXT      ? LEFT_TEXT
+                     : t.vert == CENTER_TEXT ? CENTER_TEXT
+                                             : RIGHT_TEXT;
+    return {x - lead(t.horiz, across), y - lead(vert, down), width, vertical};
+}
+
+void draw(long long x, long long y, const char* s) {
+    bgi::ActivePageLock lock;
+    if (!lock.page || !s) return;
+    const bgi::DrawState& d = lock.draw();
+    const Style style = style_of(d.text);
+    const long long width = width_of(style, s);
+    const bgi::Target target = bgi::target(lock);
+    const bgi::TextPaint t{target.page, target.clip, place(x, y, width, height_of(style), d.text),
+                           bgi::to_pixel(d.color)};
+    if (style.bitmap)
+        bgi::paint_bitmap(t, s, *style.bitmap, style.scale, bgi::to_pixel(d.bkcolor));
+    else
+        bgi::paint_strokes(t, s, *style.strokes, style.sx, style.sy);
+}
+
+TextSettings* open_settings() {
+    bgi::Window* w = bgi::open_window();
+    return w ? &w->draw.text : nullptr;
 }
 
 }  // namespace
 
+void settextstyle(int font, int direction, int charsize) {
+    TextSettings* t = open_settings();
+    if (!t || font < DEFAULT_FONT || font > WINDOW_FONT) return;
+    if ((direction != HORIZ_DIR && direction != VERT_DIR) || charsize < 0) return;
+    t->font = font;
+    t->direction = direction;
+    t->charsize = std::min(charsize, kMaxCharSize);
+}
+
+void settextjustify(int horiz, int vert) {
+    TextSettings* t = open_settings();
+    if (!t || horiz < LEFT_TEXT || horiz > RIGHT_TEXT || vert < BOTTOM_TEXT || vert > TOP_TEXT)
+        return;
+    t->horiz = horiz;
+    t->vert = vert;
+}
+
+void gettextsettings(textsettingstype* texttypeinfo) {
+    const TextSettings* t = open_settings();
+    if (!t || !texttypeinfo) return;
+    *texttypeinfo = {t->font, t->direction, t->charsize, t->horiz, t->vert};
+}
+
+void setusercharsize(int multx, int divx, int multy, int divy) {
+    TextSettings* t = open_settings();
+    if (!t || multx < 1 || divx < 1 || multy < 1 || divy < 1) return;
+    t->multx = multx;
+    t->divx = divx;
+    t->multy = multy;
+    t->divy = divy;
+}
+
 int textwidth(const char* s) {
-    return s ? static_cast<int>(std::min<long long>(width_of(s), INT_MAX)) : 0;
+    return s ? static_cast<int>(std::min<long long>(width_of(style_of(settings()), s), INT_MAX))
+             : 0;
 }
 
-int textheight(const char*) { return kLineHeight; }
-
-void outtextxy(int x, int y, const char* s) {
-    bgi::ActivePageLock t;
-    if (!t.page || !s) return;
-    bgi::Page& p = *t.page;
-    const bgi::PixelRect clip = bgi::target(t).clip;
-    const bgi::DrawState& d = t.draw();
-    const bgi::Pixel ink = bgi::to_pixel(d.color), paper = bgi::to_pixel(d.bkcolor);
-    // The line's rows within the clip. Each glyph writes all of them, paper and ink alike,
-    // so the glyphs together cover the opaque box with no fill beforehand.
-    const long long first = std::max<long long>(y, clip.y0);
-    const long long last =
-        std::min<long long>(static_cast<long long>(y) + kLineHeight - 1, clip.y1);
-    if (first > last || clip.x0 > clip.x1) return;
-    const long long left_end = clip.x0, right_end = static_cast<long long>(clip.x1) + 1;
-    const std::size_t stride = static_cast<std::size_t>(p.width);
-    const std::size_t rows = static_cast<std::size_t>(last - first + 1);
-    const int skipped = static_cast<int>(first - y);  // rows above the clip
-    bgi::Pixel* const top = p.row(static_cast<int>(first));
-    // Where the line's box ends within the clip: up to there a glyph may write past its
-    // own columns, which the glyphs after it write again.
-    const long long end = std::min(static_cast<long long>(x) + width_of(s), right_end);
-    const bgi::Stores& stores = bgi::stores();
-    for (long long left = x, next; *s && left < right_end; left = next, ++s) {
-        const int i = glyph_index(*s);
-        const Glyph& g = kGlyphs[i];
-        next = left + g.advance;
-        if (next <= left_end) continue;
-        // The glyph's columns and inked rows within the clip, clipped once for all its rows.
-        const int lo = static_cast<int>(std::max<long long>(0, left_end - left));
-        const int hi = static_cast<int>(std::min<long long>(g.advance, right_end - left));
-        const std::size_t ink_first =
-            std::min<std::size_t>(std::max(kInkRows[i].first - skipped, 0), rows);
-        const std::size_t ink_end =
-            std::clamp<std::size_t>(std::max(kInkRows[i].last + 1 - skipped, 0), ink_first, rows);
-        stores.glyph(top + (left + lo), stride, g.rows + skipped, rows, ink_first, ink_end, lo,
-                     hi - lo, static_cast<int>(std::min<long long>(end - left - lo, 16)), ink,
-                     paper);
-    }
+int textheight(const char*) {
+    return static_cast<int>(std::min<long long>(height_of(style_of(settings())), INT_MAX));
 }
+
+void outtextxy(int x, int y, const char* s) { draw(x, y, s); }

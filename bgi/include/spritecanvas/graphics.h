@@ -91,13 +91,83 @@ void fillellipse(int x, int y, int xradius, int yradius);  // filled, outlined i
 void drawpoly(int numpoints, const int* points);
 void fillpoly(int numpoints, const int* points);  // (see drawpoly)
 
-// ---- Text (the baked default font: proportional, 16-pixel lines) -----------------------
-// Draws s with its top-left corner at (x, y) in the drawing colour, on an opaque box of
-// the background colour, textwidth(s) x 16 pixels. A null s draws nothing. Bytes outside
-// 32..126 draw as '?'.
+// ---- Text ------------------------------------------------------------------------------
+// A string is drawn in the drawing colour, in the font, direction and size of settextstyle,
+// placed by settextjustify about the point given, clipped like every drawing call. Bytes
+// outside 32..126 draw as '?'; a null string draws nothing and measures 0. Only ink is
+// drawn, except in WINDOW_FONT, whose box is opaque (see there). Before initgraph or
+// initwindow the calls that set do nothing and textwidth and textheight measure in
+// WINDOW_FONT.
+
+/// The fonts of settextstyle.
+enum font_names {
+    DEFAULT_FONT,      ///< the classic 8 x 8 bitmap font, scaled by whole pixels (size n: 8n x 8n)
+    TRIPLEX_FONT,      ///< stroked: Hershey Roman triplex
+    SMALL_FONT,        ///< stroked: Hershey Futura light, at half the others' size
+    SANS_SERIF_FONT,   ///< stroked: Hershey Futura medium
+    GOTHIC_FONT,       ///< stroked: Hershey Gothic English
+    SCRIPT_FONT,       ///< stroked: Hershey Script simplex
+    SIMPLEX_FONT,      ///< stroked: Hershey Roman simplex
+    TRIPLEX_SCR_FONT,  ///< stroked: Hershey Times italic (a triplex)
+    COMPLEX_FONT,      ///< stroked: Hershey Roman duplex (complex)
+    EUROPEAN_FONT,     ///< stroked: Hershey Times Roman
+    BOLD_FONT,         ///< stroked: Hershey Times bold
+    /// This library's own: the proportional 16-pixel font (DejaVu Sans) that initwindow
+    /// starts with, drawn on an opaque box of the background colour, textwidth x 16n at
+    /// size n. initgraph and graphdefaults start with DEFAULT_FONT instead.
+    WINDOW_FONT
+};
+/// Text directions of settextstyle.
+enum text_directions {
+    HORIZ_DIR,  ///< left to right
+    VERT_DIR    ///< bottom to top: turned a quarter turn counter-clockwise
+};
+/// The charsize of settextstyle that scales stroked fonts by setusercharsize's ratios.
+enum text_sizes { USER_CHAR_SIZE = 0 };
+/// Justifications of settextjustify: where the text's box lies about the point given.
+enum text_justifications {
+    LEFT_TEXT = 0,    ///< horizontal: the box's left column at x
+    CENTER_TEXT = 1,  ///< either: the box's middle (left + extent / 2) at the point
+    RIGHT_TEXT = 2,   ///< horizontal: the box's right column at x
+    BOTTOM_TEXT = 0,  ///< vertical: the box's bottom row at y
+    TOP_TEXT = 2      ///< vertical: the box's top row at y
+};
+/// The text settings as gettextsettings gives them.
+struct textsettingstype {
+    int font;       ///< a font_names value
+    int direction;  ///< HORIZ_DIR or VERT_DIR
+    int charsize;   ///< 1..10, or USER_CHAR_SIZE
+    int horiz;      ///< LEFT_TEXT, CENTER_TEXT or RIGHT_TEXT
+    int vert;       ///< BOTTOM_TEXT, CENTER_TEXT or TOP_TEXT
+};
+
+/// Chooses the font, the direction and the size of later text. The box of a string is
+/// textwidth x textheight along its direction (turned for VERT_DIR). charsize 1..10 (larger
+/// ones draw as 10): bitmap fonts scale each pixel to a charsize x charsize block; stroked
+/// fonts scale by 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2, 5/2, 3, 4 (size 4 the normal size: a line
+/// of 29 pixels from the capitals' tops to the descenders' bottoms, capitals 22 of them tall),
+/// and USER_CHAR_SIZE by setusercharsize's ratios (bitmap
+/// fonts draw it as size 1). An unknown font sets grInvalidFontNum, an unknown direction or
+/// a negative size grError; either leaves the settings as they were.
+void settextstyle(int font, int direction, int charsize);
+/// Chooses where text lies about its point: horiz LEFT_TEXT, CENTER_TEXT or RIGHT_TEXT,
+/// vert BOTTOM_TEXT, CENTER_TEXT or TOP_TEXT (classic default: LEFT_TEXT, TOP_TEXT), along
+/// the page's axes in either direction. Others set grError and change nothing.
+void settextjustify(int horiz, int vert);
+/// Copies the text settings into *texttypeinfo (null: ignored).
+void gettextsettings(struct textsettingstype* texttypeinfo);
+/// Stroked text at USER_CHAR_SIZE is multx / divx of the normal size wide and multy / divy
+/// tall. Any value below 1 sets grError and changes nothing.
+void setusercharsize(int multx, int divx, int multy, int divy);
+/// Draws s about (x, y) as the settings say (by default its top-left corner at (x, y)). In
+/// WINDOW_FONT at size 1 and HORIZ_DIR this is what the canvas relies on: ink on an opaque
+/// box of the background colour, textwidth(s) x 16 pixels.
 void outtextxy(int x, int y, const char* s);
-int textwidth(const char* s);   // width in pixels; 0 for null
-int textheight(const char* s);  // 16
+/// The width of s in pixels along its direction, in the current settings (at most INT_MAX).
+int textwidth(const char* s);
+/// The height of a line across its direction: 8n in DEFAULT_FONT, 16n in WINDOW_FONT at
+/// size n, in stroked fonts the rows from the capitals' tops to the descenders' bottoms.
+int textheight(const char* s);
 
 // ---- Images ----------------------------------------------------------------------------
 // A rectangle's corners are both included (in any order) and it is clipped to the page.
