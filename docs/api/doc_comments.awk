@@ -19,9 +19,11 @@ function group_of(path) {
     return "sprites"
 }
 
-# The line without string and character literals and without its // comment.
-function code_of(s,    out, i, c, q) {
-    out = ""
+# Reads s once outside string and character literals: scanned_code is the line without its
+# literals and its // comment, scanned_col the comment's column (0 when none).
+function scan(s,    i, c, q) {
+    scanned_code = ""
+    scanned_col = 0
     q = ""
     for (i = 1; i <= length(s); i++) {
         c = substr(s, i, 1)
@@ -31,27 +33,16 @@ function code_of(s,    out, i, c, q) {
             continue
         }
         if (c == "\"" || c == "'") { q = c; continue }
-        if (c == "/" && substr(s, i + 1, 1) == "/") break
-        out = out c
+        if (c == "/" && substr(s, i + 1, 1) == "/") { scanned_col = i; return }
+        scanned_code = scanned_code c
     }
-    return out
 }
 
+# The line without string and character literals and without its // comment.
+function code_of(s) { scan(s); return scanned_code }
+
 # Column of the line's trailing // comment (0 when none), found outside literals.
-function comment_col(s,    i, c, q) {
-    q = ""
-    for (i = 1; i <= length(s); i++) {
-        c = substr(s, i, 1)
-        if (q != "") {
-            if (c == "\\") { i++; continue }
-            if (c == q) q = ""
-            continue
-        }
-        if (c == "\"" || c == "'") { q = c; continue }
-        if (c == "/" && substr(s, i + 1, 1) == "/") return i
-    }
-    return 0
-}
+function comment_col(s) { scan(s); return scanned_col }
 
 function is_comment(s) { return s ~ /^[ \t]*\/\// }
 function is_blank(s) { return s ~ /^[ \t]*$/ }
