@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine and runs every test: the Release suite (the tests that need
-# a display run in a private Xvfb server, beside the other stages), the web pages in
-# headless Chromium against it, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and the threaded
+# a display run in a private Xvfb server), the web pages in headless Chromium against it,
+# the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and the threaded
 # tests under ThreadSanitizer.
 # Labels: "display" needs an X server; "threaded" runs again under TSan; "fuzz" runs once.
 set -euo pipefail
@@ -13,37 +13,19 @@ scripts/deps.sh test
 display=:77
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
-beside_pid=""
-trap 'kill $xvfb 2>/dev/null || true; [ -z "$beside_pid" ] || kill -- -"$beside_pid" 2>/dev/null || true' EXIT
+trap 'kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 stage() { echo "== $1 (at ${SECONDS}s)"; }
-
-# The display suites mostly wait (for the window, for timers, for close requests), so they
-# run beside the stages that keep both cores busy, into a log printed when they end.
-beside_log=build/display-tests.log
-beside() {
-  echo "== $1, beside the next stages (at ${SECONDS}s)"
-  shift
-  mkdir -p build
-  setsid bash -c '"$@" >"$0" 2>&1; echo "exit status $?" >>"$0"' "$beside_log" "$@" &
-  beside_pid=$!
-}
-collect() {
-  wait "$beside_pid" || true
-  stage "$1 (their output)"
-  cat "$beside_log"
-  tail -n 1 "$beside_log" | grep -qx "exit status 0"
-}
 
 stage "C++ style (scripts/format.sh --check)"
 scripts/format.sh --check
 
 stage Release
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON
-beside "Display suites" ctest --test-dir build/release --output-on-failure -L display
 ctest --test-dir build/release --output-on-failure -j2 -LE display
+ctest --test-dir build/release --output-on-failure -L display
 
 stage "API reference (scripts/api-docs.sh): every public name documented"
 scripts/api-docs.sh build/api
@@ -63,6 +45,4 @@ stage ThreadSanitizer
 scripts/build.sh build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=thread -DBUILD_TESTING=ON \
   --target threaded_suites
 ctest --test-dir build/tsan --output-on-failure -j2 -L threaded
-
-collect "Display suites"
 stage "all passed"
