@@ -276,19 +276,27 @@ private:
             std::uint64_t version = window_.visible_version.load(std::memory_order_acquire);
             if (version != shown) last_activity = SDL_GetTicks();
             if ((version == shown && !stale) || SDL_GetTicks() - last_present < frame_ms) continue;
-            present(sdl);
+            present(sdl, stale);
             shown = version;
             stale = false;
             last_present = SDL_GetTicks();
         }
     }
 
-    void present(Sdl& sdl) {
-        const Window& w = window_;
+    // Uploads what changed of page 0 since the last present (all of it when asked, as
+    // after a resize or exposure), then shows the texture.
+    void present(Sdl& sdl, bool all_of_it) {
+        Window& w = window_;
         {
             std::lock_guard<std::mutex> lock(window_.visible_mutex);
-            SDL_UpdateTexture(sdl.texture, nullptr, w.pages[0].pixels.data(),
-                              w.width * static_cast<int>(sizeof(Pixel)));
+            const PixelRect all{0, 0, w.width - 1, w.height - 1};
+            const PixelRect c = all_of_it ? all : w.visible_changed.meet(all);
+            w.visible_changed = {0, 0, -1, -1};
+            if (!c.empty()) {
+                const SDL_Rect rect{c.x0, c.y0, c.x1 - c.x0 + 1, c.y1 - c.y0 + 1};
+                SDL_UpdateTexture(sdl.texture, &rect, w.pages[0].row(c.y0) + c.x0,
+                                  w.width * static_cast<int>(sizeof(Pixel)));
+            }
         }
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(sdl.renderer, &ow, &oh);

@@ -92,6 +92,8 @@ void putimage(int left, int top, const void* bitmap, int op) {
     const Clip c(p, left, top, static_cast<i64>(left) + h.width - 1,
                  static_cast<i64>(top) + h.height - 1);
     if (c.w == 0) return;
+    t.written = {static_cast<int>(c.x0), static_cast<int>(c.y0), static_cast<int>(c.x0 + c.w - 1),
+                 static_cast<int>(c.y0 + c.h - 1)};
     const i64 sx = c.x0 - left, sy = c.y0 - top;
     const std::size_t row_bytes = static_cast<std::size_t>(h.width) * sizeof(bgi::Pixel);
     if (op == COPY_PUT && c.w == p.width && c.w == h.width) {  // whole rows: in bands

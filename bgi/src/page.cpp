@@ -81,6 +81,11 @@ void setactivepage(int page) {
 }
 int getactivepage() { return bgi::open_window() ? window().active : 0; }
 
+unsigned long long bgi_page_writes(int page) {
+    if (!bgi::open_window() || page < 0 || page >= BGI_PAGES) return 0;
+    return window().writes[page];
+}
+
 void setcolor(unsigned long color) {
     if (bgi::DrawState* d = draw_state()) d->color = color;
 }

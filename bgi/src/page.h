@@ -69,6 +69,12 @@ struct Window {
     // only when something changed.
     std::mutex visible_mutex;
     std::atomic<std::uint64_t> visible_version{0};
+    // The part of page 0 written since a backend last took it (under visible_mutex), so
+    // that it can upload only that; empty when nothing was.
+    PixelRect visible_changed{0, 0, -1, -1};
+    // Drawing calls that have written each page, for programs that keep a page's contents
+    // and must notice someone else's drawing on it. Only the program's thread counts.
+    std::uint64_t writes[BGI_PAGES] = {};
 };
 
 // The pixels of page p that the drawing calls may write under drawing state d: the page
@@ -117,15 +123,25 @@ public:
     ActivePageLock() : window_(open_window()) {
         if (!window_) return;
         page = &window_->pages[window_->active];
+        written = {0, 0, page->width - 1, page->height - 1};
+        ++window_->writes[window_->active];
         if (window_->active == 0) lock_ = std::unique_lock<std::mutex>(window_->visible_mutex);
     }
     ~ActivePageLock() {
-        if (lock_.owns_lock()) window_->visible_version.fetch_add(1, std::memory_order_release);
+        if (!lock_.owns_lock()) return;
+        const PixelRect& c = window_->visible_changed;
+        window_->visible_changed =
+            c.empty() ? written
+                      : PixelRect{std::min(c.x0, written.x0), std::min(c.y0, written.y0),
+                                  std::max(c.x1, written.x1), std::max(c.y1, written.y1)};
+        window_->visible_version.fetch_add(1, std::memory_order_release);
     }
     ActivePageLock(const ActivePageLock&) = delete;
     ActivePageLock& operator=(const ActivePageLock&) = delete;
 
     Page* page = nullptr;
+    // What the call may have written: the whole page unless it says less.
+    PixelRect written{0, 0, -1, -1};
     // The open window's drawing state; only while page is not null.
     const DrawState& draw() const { return window_->draw; }
 

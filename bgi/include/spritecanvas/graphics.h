@@ -260,3 +260,7 @@ long long bgi_clock_ms();  // ms since initwindow; the virtual clock when headle
 // Queue input as the window thread does (handlers included); from any thread.
 void bgi_inject_mouse(int kind, int x, int y);
 void bgi_inject_key(int key);  // (see bgi_inject_mouse)
+// How many drawing calls (any call that may write pixels: drawing, cleardevice, putimage)
+// have targeted page so far; 0 for a bad page or with no window. A program that keeps a
+// page's contents compares it with the count it left, to notice drawing by others.
+unsigned long long bgi_page_writes(int page);
