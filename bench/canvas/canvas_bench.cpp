@@ -1,4 +1,5 @@
-// canvas_bench.cpp: the fixed cost of a repaint. An empty scene still copies the background
+// canvas_bench.cpp: the fixed cost of a whole repaint (forced: an unchanged scene needs none).
+// An empty scene still copies the background
 // page into a buffer, the buffer onto the compose page, the compose page into the buffer
 // and the buffer onto the visible page: four full-page copies, whose floor is four plain
 // memcpy calls of the same bytes. The repaint allocates its buffer per call; the same
@@ -16,6 +17,7 @@
 
 #include <spritecanvas/canvas.h>
 #include <spritecanvas/graphics.h>
+#include "canvas_testing.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -40,7 +42,9 @@ BENCHMARK(BM_FourMemcpy);
 
 void BM_RepaintEmpty(benchmark::State& state) {
     canvas::s_sprite.clear();
+    canvas::forceWholeRepaints(true);
     for (auto _ : state) canvas::repaint();
+    canvas::forceWholeRepaints(false);
 }
 BENCHMARK(BM_RepaintEmpty);
 

@@ -1,9 +1,9 @@
 // game_bench.cpp: what it costs to get from the click on a puzzle number to the play loop's
 // first wait: the number screen hidden, the pair loaded and the game screen built, several
-// hundred whole-scene repaints, unbatched. Its floor is the same number of repaints done as
-// nothing but the four full-page copies a repaint makes (background -> buffer -> compose
-// page, compose page -> buffer -> visible page), as plain memcpy calls. A sprite that only
-// counts its paint calls tells how many repaints the build makes.
+// hundred repaints, unbatched, each of what changed. Its floor is the same number of frames
+// done as nothing but the four full-page copies a whole repaint makes (background -> buffer
+// -> compose page, compose page -> buffer -> visible page), as plain memcpy calls. The
+// visible page's write count tells how many frames the build shows.
 // Headless; processor time of this thread, so other load on the machine does not count.
 // Reports the build, the floor and their ratio from the same run.
 #include <benchmark/benchmark.h>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <spritecanvas/canvas.h>
+#include <spritecanvas/graphics.h>
 #include "board.h"
 #include "game_screen.h"
 
@@ -32,13 +33,6 @@ double ThreadSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-
-// Registered like any sprite, painted once per repaint; draws nothing.
-class RepaintCounter : public Sprite {
-public:
-    void paint(Pose*) override { ++count; }
-    long count = 0;
-};
 
 // The number screen as the game shows it: four numbered boxes and the level's prompt.
 struct NumberScreen {
@@ -79,13 +73,12 @@ struct Pages {
 };
 
 void BM_GameScreenBuild(benchmark::State& state) {
-    RepaintCounter counter;
     Pages pages;
     double build = 0, floor = 0;
-    long repaints = 0;
+    long frames = 0;
     for (auto _ : state) {
         auto numbers = std::make_unique<NumberScreen>();
-        const long before = counter.count;
+        const unsigned long long before = bgi_page_writes(0);
         const double t0 = ThreadSeconds();
         numbers->hide();
         if (!LoadPuzzle(sudoku::Easy, 1)) {
@@ -94,13 +87,13 @@ void BM_GameScreenBuild(benchmark::State& state) {
         }
         auto game = std::make_unique<GameScreen>();
         const double t1 = ThreadSeconds();
-        const long n = counter.count - before;
+        const long n = static_cast<long>(bgi_page_writes(0) - before);
         for (long r = 0; r < n; ++r) pages.repaint();
         const double t2 = ThreadSeconds();
         state.SetIterationTime(t1 - t0);
         build += t1 - t0;
         floor += t2 - t1;
-        repaints += n;
+        frames += n;
 
         // Everything leaves without a repaint each.
         canvas::beginFrame();
@@ -109,7 +102,7 @@ void BM_GameScreenBuild(benchmark::State& state) {
         canvas::globalRepaintFlag = true;
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["repaints"] = static_cast<double>(repaints) / runs;
+    state.counters["frames"] = static_cast<double>(frames) / runs;
     state.counters["build_ms"] = 1000 * build / runs;
     state.counters["floor_ms"] = 1000 * floor / runs;
     state.counters["ratio"] = build / floor;

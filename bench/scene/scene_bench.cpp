@@ -1,8 +1,11 @@
-// scene_bench.cpp: what a repaint costs. A repaint copies the background page to the compose
-// page and the compose page to the visible page through one buffer: four full-page copies,
-// which plain memcpy calls of the same bytes measure as the floor. On top of that come the
-// sprites: a scene like the game screen, growing numbers of rectangles, and many texts or
-// long lines, to tell what one sprite of each kind costs.
+// scene_bench.cpp: what a repaint costs. A whole repaint copies the background page to the
+// compose page and the compose page to the visible page through one buffer: four full-page
+// copies, which plain memcpy calls of the same bytes measure as the floor. On top of that
+// come the sprites: a scene like the game screen, growing numbers of rectangles, and many
+// texts or long lines, to tell what one sprite of each kind costs; these repaint whole
+// (forced, since nothing changes between them). The repaint of what changed is measured by
+// moving one 12 x 12 rectangle in scenes of 1 to 10,000 sprites, and by moving each of
+// 1,000 sprites once, a repaint each.
 // Prints each result as a ratio to the floor measured in the same run. Headless.
 // On a busy machine: --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 // gives medians of interleaved runs.
@@ -21,6 +24,7 @@
 #include <spritecanvas/line.h>
 #include <spritecanvas/rectangle.h>
 #include <spritecanvas/text.h>
+#include "canvas_testing.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -114,12 +118,20 @@ void BM_MemcpyFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyFloor);
 
+// Forces whole repaints while a benchmark of them runs.
+struct WholeRepaints {
+    WholeRepaints() { canvas::forceWholeRepaints(true); }
+    ~WholeRepaints() { canvas::forceWholeRepaints(false); }
+};
+
 void BM_RepaintEmpty(benchmark::State& state) {
+    WholeRepaints whole;
     for (auto _ : state) canvas::repaint();
 }
 BENCHMARK(BM_RepaintEmpty);
 
 void BM_RepaintGameScreen(benchmark::State& state) {
+    WholeRepaints whole;
     Scene scene;
     buildGameScreen(scene);
     for (auto _ : state) canvas::repaint();
@@ -137,6 +149,7 @@ void BM_PaintGameScreen(benchmark::State& state) {
 BENCHMARK(BM_PaintGameScreen);
 
 void BM_RepaintMany(benchmark::State& state, Kind kind) {
+    WholeRepaints whole;
     Scene scene;
     buildMany(scene, kind, static_cast<int>(state.range(0)));
     for (auto _ : state) canvas::repaint();
@@ -144,6 +157,32 @@ void BM_RepaintMany(benchmark::State& state, Kind kind) {
 BENCHMARK_CAPTURE(BM_RepaintMany, Rectangles, kRectangles)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(BM_RepaintMany, Texts, kTexts)->Arg(1000);
 BENCHMARK_CAPTURE(BM_RepaintMany, Lines, kLines)->Arg(100);
+
+// One 12 x 12 rectangle moved a pixel to and fro, a repaint each move, in a scene of n
+// sprites (it and n - 1 outlined 20 x 20 rectangles spread over the page).
+void BM_MoveOne(benchmark::State& state) {
+    Scene scene;
+    buildMany(scene, kRectangles, static_cast<int>(state.range(0)) - 1);
+    Rectangle mover(kWidth / 2, kHeight / 2, 12, 12);
+    double step = 1;
+    for (auto _ : state) {
+        mover.move(step, 0);
+        step = -step;
+    }
+}
+BENCHMARK(BM_MoveOne)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+
+// A frame of an animation that moves each of 1,000 rectangles once, a repaint each move.
+void BM_MoveEach(benchmark::State& state) {
+    Scene scene;
+    buildMany(scene, kRectangles, static_cast<int>(state.range(0)));
+    double step = 1;
+    for (auto _ : state) {
+        for (auto& r : scene.rectangles) r->move(step, 0);
+        step = -step;
+    }
+}
+BENCHMARK(BM_MoveEach)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // What one sprite adds to a repaint: the difference between two scenes, per added sprite.
 void printPerSprite(const RatioReporter& r, const char* fewer, const char* more, int added,

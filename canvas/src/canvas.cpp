@@ -1,10 +1,11 @@
-// canvas.cpp: the program's window, its z-ordered scene of sprites and the whole-scene
-// repaint, the drawing primitives the sprites paint with, input events and clicks, and
-// colour names. Draws and reads input only through the BGI functions of graphics.h.
+// canvas.cpp: the program's window, its z-ordered scene of sprites and its repaint, the
+// drawing primitives the sprites paint with, input events and clicks, and colour names.
+// Draws and reads input only through the BGI functions of graphics.h.
 //
 // Sections:
 //   1. State
-//   2. Lifecycle and scene: initCanvas, repaint, registry, imprint, wait, random numbers
+//   2. Lifecycle and scene: initCanvas, damage, repaint, registry, imprint, wait, random
+//      numbers
 //   3. Drawing primitives
 //   4. Input events and clicks
 //   5. Colours
@@ -20,6 +21,7 @@
 #include <spritecanvas/graphics.h>
 #include <spritecanvas/sprite.h>
 #include "centred_text.h"
+#include "paint_box.h"
 #include "scratch.h"
 
 // ---- 1. State --------------------------------------------------------------------------
@@ -34,6 +36,37 @@ int screen_width = 0;
 int screen_height = 0;
 int curr_d = kNoCanvas;  // the page the drawing primitives draw on
 
+// What the next repaint must redraw. The pages hold the last repaint's frame except
+// within box, and except where the canvas was not the one drawing: the pages' write
+// counts are compared with those the canvas left, and any other drawing makes the
+// repaint whole. Sprites that changed are looked at only when the repaint comes, so a
+// batch of changes to one sprite costs one look.
+struct Damage {
+    DeviceBox box = DeviceBox::none();
+    bool whole = true;
+    std::vector<Sprite*> changed;       // registered sprites that paint differently now
+    std::size_t unboxed = 0;            // registered sprites whose box is everywhere()
+    unsigned long long writes[3] = {};  // bgi_page_writes of pages 0..2 as the canvas left them
+    bool forcedWhole = false;           // every repaint whole (tests compare the two paths)
+} damage;
+
+void forgetBox(const DeviceBox& box) {
+    damage.box = damage.box.join(box);
+    if (box.x0 == INT_MIN && box.x1 == INT_MAX) --damage.unboxed;
+}
+
+// The canvas's own drawing is done: later writes to the pages are someone else's.
+void keepWrites() {
+    for (int page = 0; page < 3; ++page) damage.writes[page] = bgi_page_writes(page);
+}
+
+// Someone else drew on a page since the canvas last did.
+bool othersDrew() {
+    for (int page = 0; page < 3; ++page)
+        if (bgi_page_writes(page) != damage.writes[page]) return true;
+    return false;
+}
+
 }  // namespace
 
 int ButtonPress = 0, ButtonRelease = 0, MotionNotify = 0, KeyPress = 0;
@@ -44,14 +77,31 @@ bool LtSprite::operator()(const Sprite* a, const Sprite* b) const {
 }
 
 void SpriteRegistry::insert(Sprite* s) {
-    entries.insert(std::upper_bound(entries.begin(), entries.end(), s, LtSprite()), s);
+    const auto at = std::upper_bound(entries.begin(), entries.end(), s, LtSprite());
+    boxes.insert(boxes.begin() + (at - entries.begin()), DeviceBox::none());
+    entries.insert(at, s);
+    damage.changed.push_back(s);
 }
 
 bool SpriteRegistry::remove(Sprite* s) {
-    auto entry = std::find(entries.begin(), entries.end(), s);
-    if (entry == entries.end()) return false;
-    entries.erase(entry);
+    const std::size_t i = find(s);
+    if (i == entries.size()) return false;
+    forgetBox(boxes[i]);
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
     return true;
+}
+
+void SpriteRegistry::clear() {
+    entries.clear();
+    boxes.clear();
+    damage.whole = true;
+    damage.unboxed = 0;
+    damage.changed.clear();
+}
+
+std::size_t SpriteRegistry::find(const Sprite* s) const {
+    return static_cast<std::size_t>(std::find(entries.begin(), entries.end(), s) - entries.begin());
 }
 
 std::size_t SpriteRegistry::count(const Sprite* s) const {
@@ -78,12 +128,17 @@ void requireCanvas() {
     std::exit(1);
 }
 
-// A copy of the whole canvas, (0, 0)-(width, height), in a buffer that lives for one
-// initCanvas or repaint. Empty when the buffer cannot be had (or there is no window).
+// The whole canvas: (0, 0)-(width, height), the rectangle the page copies have always
+// taken (the page clips it to its last row and column).
+DeviceBox wholeCanvas() { return {0, 0, screen_width, screen_height}; }
+
+// A copy of a region of the canvas, in a buffer that lives for one initCanvas or repaint.
+// Empty when the buffer cannot be had (or there is no window).
 class PageCopy {
 public:
-    PageCopy()
-        : size(imagesize(0, 0, screen_width, screen_height)),
+    explicit PageCopy(const DeviceBox& region)
+        : r(region),
+          size(imagesize(r.x0, r.y0, r.x1, r.y1)),
           image(size ? std::malloc(size) : nullptr) {}
     ~PageCopy() { std::free(image); }
     PageCopy(const PageCopy&) = delete;
@@ -92,17 +147,68 @@ public:
     explicit operator bool() const { return image != nullptr; }
     void take(int page) {
         setactivepage(page);
-        getimage(0, 0, screen_width, screen_height, image);
+        getimage(r.x0, r.y0, r.x1, r.y1, image);
     }
     void put(int page) {
         setactivepage(page);
-        putimage(0, 0, image, COPY_PUT);
+        putimage(r.x0, r.y0, image, COPY_PUT);
     }
 
 private:
+    DeviceBox r;
     std::size_t size;
     void* image;
 };
+
+// Takes the changed sprites' new boxes and returns the region the next repaint must
+// redraw, within the canvas: empty when nothing changed, the whole canvas when anything
+// that cannot be bounded did (someone else's drawing, a sprite without a box) or when the
+// region is most of it anyway.
+struct Region {
+    DeviceBox box;
+    bool whole;
+};
+
+Region takeDamage() {
+    // Sorted, so that one pass over the registry finds many; a few are looked up alone.
+    std::vector<Sprite*>& changed = damage.changed;
+    auto retake = [](std::size_t i) {
+        DeviceBox& painted = s_sprite.paintedBox(i);
+        forgetBox(painted);
+        painted = s_sprite[i]->getBox(nullptr);
+        damage.box = damage.box.join(painted);
+        if (painted.x0 == INT_MIN && painted.x1 == INT_MAX) ++damage.unboxed;
+    };
+    if (changed.size() <= 8) {
+        for (std::size_t k = 0; k < changed.size(); ++k) {
+            if (std::find(changed.begin(), changed.begin() + k, changed[k]) != changed.begin() + k)
+                continue;  // taken already
+            for (auto e = s_sprite.begin();
+                 (e = std::find(e, s_sprite.end(), changed[k])) != s_sprite.end(); ++e)
+                retake(static_cast<std::size_t>(e - s_sprite.begin()));
+        }
+    } else {
+        std::sort(changed.begin(), changed.end());
+        for (std::size_t i = 0; i < s_sprite.size(); ++i)
+            if (std::binary_search(changed.begin(), changed.end(), s_sprite[i])) retake(i);
+    }
+    changed.clear();
+    const DeviceBox canvasBox{0, 0, screen_width - 1, screen_height - 1};
+    DeviceBox region = damage.box;
+    region = {std::max(region.x0, canvasBox.x0), std::max(region.y0, canvasBox.y0),
+              std::min(region.x1, canvasBox.x1), std::min(region.y1, canvasBox.y1)};
+    const bool whole = damage.whole || damage.forcedWhole || damage.unboxed > 0 || othersDrew();
+    damage.box = DeviceBox::none();
+    damage.whole = false;
+    if (whole) return {wholeCanvas(), true};
+    if (region.empty()) return {region, false};
+    // Beyond half the canvas the region's own rows cost about what whole ones do.
+    const long long area =
+        static_cast<long long>(region.x1 - region.x0 + 1) * (region.y1 - region.y0 + 1);
+    if (2 * area > static_cast<long long>(screen_width) * screen_height)
+        return {wholeCanvas(), true};
+    return {region, false};
+}
 
 }  // namespace
 
@@ -124,13 +230,15 @@ int initCanvas(const char* window_title, int width, int height) {
         screen_width = width;
         screen_height = height;
     }
-    PageCopy image;  // the background starts as white as the window
+    PageCopy image(wholeCanvas());  // the background starts as white as the window
     if (image) {
         image.take(screen_number);
         image.put(screenBG);
     }
     setcolor(COLOR(0, 0, 0));
     curr_d = screen_number;
+    damage.whole = true;  // the compose page is first written by the first repaint
+    keepWrites();
     return 0;
 }
 
@@ -152,26 +260,54 @@ void removeSprite(Sprite* t) {
     repaint();
 }
 
-// background page -> compose page, sprites painted on it in registry order -> visible
-// page in one copy, so the window never shows a half-drawn scene.
+// A long batch of changes to a few sprites keeps each of them once.
+void damageSprite(Sprite* s) {
+    std::vector<Sprite*>& changed = damage.changed;
+    changed.push_back(s);
+    if (changed.size() >= 64 && changed.size() > 2 * s_sprite.size()) {
+        std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    }
+}
+
+// Within the damaged region: background page -> compose page, the sprites that reach the
+// region painted on it in registry order, clipped to it -> visible page in one copy, so
+// the window never shows a half-drawn scene. Outside it the pages already hold what a
+// whole repaint would give. A whole repaint paints every sprite.
 void repaint() {
     requireCanvas();
     if (!globalRepaintFlag) return;
-    PageCopy image;
-    if (!image) return;
+    const auto [region, whole] = takeDamage();
+    if (region.empty()) return;
+    PageCopy image(region);
+    if (!image) {
+        damage.whole = true;
+        return;
+    }
     image.take(screenBG);
     image.put(screenTmp);
     curr_d = screenTmp;
-    // The page copies have pushed the sprites out of the cache: the next one is fetched
-    // while this one paints.
-    for (std::size_t i = 0; i < s_sprite.size(); ++i) {
-        if (i + 1 < s_sprite.size()) __builtin_prefetch(s_sprite[i + 1]);
-        s_sprite[i]->paint(nullptr);
+    const std::size_t n = s_sprite.size();
+    if (whole) {
+        // The page copies have pushed the sprites out of the cache: the next one is
+        // fetched while this one paints.
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + 1 < n) __builtin_prefetch(s_sprite[i + 1]);
+            s_sprite[i]->paint(nullptr);
+        }
+    } else {
+        setcliprect(region.x0, region.y0, region.x1, region.y1);
+        for (std::size_t i = 0; i < n; ++i)
+            if (s_sprite.paintedBox(i).meets(region)) s_sprite[i]->paint(nullptr);
+        resetcliprect();
     }
     image.take(screenTmp);
     image.put(screen_number);
     curr_d = screen_number;
+    keepWrites();
 }
+
+void forceWholeRepaints(bool on) { damage.forcedWhole = on; }
 
 void beginFrame() { globalRepaintFlag = false; }
 
@@ -180,11 +316,16 @@ void endFrame() {
     repaint();
 }
 
+// The background changes where s paints; anything else drawn since the canvas last drew
+// still makes the next repaint whole.
 void c_imprint(Sprite* s) {
+    if (othersDrew()) damage.whole = true;
     int saved = curr_d;
     curr_d = screenBG;
     s->paint(nullptr);
     curr_d = saved;
+    damage.box = damage.box.join(s->getBox(nullptr));
+    keepWrites();
 }
 
 void spriteStatus() {
@@ -283,6 +424,24 @@ void drawPolygon(XPoint* points, int npoints, Color fill_color, bool fill, unsig
     else
         drawpoly(npoints + 1, xy.data());
     endDrawing();
+}
+
+// A pen of thickness t (at least 1) covers offsets -t/2 .. t-1-t/2 about each thin pixel
+// (square or round alike), and the thin pixels of lines and fills lie within the points'
+// box.
+DeviceBox penBox(const XPoint* points, int n, unsigned line_width) {
+    DeviceBox box = DeviceBox::none();
+    for (int i = 0; i < n; ++i)
+        box = box.join({points[i].x, points[i].y, points[i].x, points[i].y});
+    const int t = std::max(static_cast<int>(std::min(line_width, 1u << 16)), 1);
+    return {box.x0 - t / 2, box.y0 - t / 2, box.x1 + (t - 1 - t / 2), box.y1 + (t - 1 - t / 2)};
+}
+
+DeviceBox centredTextBox(XPoint position, const char* text) {
+    const int width = textwidth(text);
+    if (width <= 0) return DeviceBox::none();
+    const int x = position.x - width / 2, y = position.y - textHeight() / 2 - textDescent();
+    return {x, y, x + width - 1, y + textHeight() - 1};
 }
 
 // The text functions take their strings by value: their signatures are the canvas's

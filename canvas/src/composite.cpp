@@ -22,15 +22,25 @@ void Composite::addPart(Sprite* p) {
     leaveRegistry(p);
     p->owner_ = this;
     parts.push_back(p);
+    changed();
 }
 
 void Composite::removePart(Sprite* p) {
     parts.erase(std::remove(parts.begin(), parts.end(), p), parts.end());
     p->owner_ = nullptr;
+    changed();
 }
 
 void Composite::paint(Pose* p) {
     if (!visible) return;
     Pose placed = p ? Pose(*p, pose) : pose;
     for (Sprite* part : parts) part->paint(&placed);
+}
+
+DeviceBox Composite::getBox(const Pose* p) const {
+    if (!visible) return DeviceBox::none();
+    const Pose placed = p ? Pose(*p, pose) : pose;
+    DeviceBox box = DeviceBox::none();
+    for (const Sprite* part : parts) box = box.join(part->getBox(&placed));
+    return box;
 }

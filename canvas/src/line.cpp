@@ -3,6 +3,7 @@
 #include <spritecanvas/line.h>
 
 #include <spritecanvas/canvas.h>
+#include "paint_box.h"
 
 namespace {
 
@@ -46,10 +47,19 @@ void Line::paint(Pose* p) {
     canvas::drawLine(ends[0], ends[1], color, lineWidth(thickness));
 }
 
+DeviceBox Line::getBox(const Pose* p) const {
+    if (!visible) return DeviceBox::none();
+    const Pose placed = p ? Pose(*p, pose) : pose;
+    XPoint ends[2];
+    placed.compute_res_vertex(ends, vertex, 2);
+    return canvas::penBox(ends, 2, lineWidth(thickness));
+}
+
 // Drawn once onto the current page, not repainted: the next repaint shows the whole scene.
 void Line::setThickness(double value) {
     if (!(value > 0)) return;
     thickness = value;
+    changed();
     paint(nullptr);
 }
 

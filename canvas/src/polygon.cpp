@@ -3,6 +3,7 @@
 #include <spritecanvas/polygon.h>
 
 #include <spritecanvas/canvas.h>
+#include "paint_box.h"
 #include "scratch.h"
 
 // A polygon given an owner joins that composite, as lines and texts do.
@@ -37,4 +38,12 @@ void Polygon::paint(Pose* p) {
     Scratch<XPoint, 8> points(vertex.size());
     placed.compute_res_vertex(points.data(), vertex, n);
     canvas::drawPolygon(points.data(), n, color, fill, 2, 0);
+}
+
+DeviceBox Polygon::getBox(const Pose* p) const {
+    if (!visible || vertex.empty()) return DeviceBox::none();
+    const Pose placed = p ? Pose(*p, pose) : pose;
+    Scratch<XPoint, 8> points(vertex.size());
+    placed.compute_res_vertex(points.data(), vertex, static_cast<int>(vertex.size()));
+    return canvas::penBox(points.data(), static_cast<int>(vertex.size()), 2);
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <typeinfo>
 
 #include <spritecanvas/canvas.h>
 #include <spritecanvas/composite.h>
@@ -56,6 +57,7 @@ Sprite& Sprite::operator=(const Sprite& other) {
     fill = other.fill;
     penIsDown = other.penIsDown;
     if (registered) canvas::addSprite(this);
+    changed();
     return *this;
 }
 
@@ -123,6 +125,7 @@ void Sprite::face(double x, double y, bool repaintP) {
 void Sprite::move(double xshift, double yshift, bool repaintP) {
     Position old = pose.getOrigin();
     pose = Pose(Pose(xshift, yshift), pose);
+    changed();
     if (penIsDown) {
         Line trail(old.x, old.y, old.x + xshift, old.y + yshift, nullptr);
         trail.imprint(false);
@@ -139,6 +142,7 @@ void Sprite::moveTo(double x, double y, bool repaintP) {
 
 void Sprite::rotate(double angle, bool repaintP) {
     pose = Pose(pose, Pose(angle));
+    changed();
     repaintIf(repaintP);
 }
 
@@ -148,16 +152,19 @@ void Sprite::setScale(double factor, bool repaintP) {
         pose.setScale(factor);
     else
         pose = Pose(Pose(pose.X(), pose.Y()), Pose(factor, true));
+    changed();
     repaintIf(repaintP);
 }
 
 void Sprite::scale(double factor, bool repaintP) {
     pose = Pose(pose, Pose(factor, true));
+    changed();
     repaintIf(repaintP);
 }
 
 void Sprite::reset(double dx, double dy, Composite*) {
     pose = Pose(dx, dy);
+    changed();
     canvas::repaint();
 }
 
@@ -187,13 +194,27 @@ float Sprite::getZIndex() const { return z_index; }
 
 void Sprite::paint(Pose*) {}
 
+// A plain sprite paints nothing; a subclass that does not say where it paints may paint
+// anywhere.
+DeviceBox Sprite::getBox(const Pose*) const {
+    return typeid(*this) == typeid(Sprite) ? DeviceBox::none() : DeviceBox::everywhere();
+}
+
+void Sprite::changed() {
+    Sprite* top = this;
+    while (top->owner_) top = top->owner_;
+    canvas::damageSprite(top);
+}
+
 void Sprite::show() {
     visible = true;
+    changed();
     canvas::repaint();
 }
 
 void Sprite::hide() {
     visible = false;
+    changed();
     canvas::repaint();
 }
 
@@ -201,12 +222,14 @@ void Sprite::print(std::string msg) { std::cout << msg << " Undefined." << std::
 
 Sprite& Sprite::setColor(Color c, bool repaintP) {
     color = c;
+    changed();
     repaintIf(repaintP);
     return *this;
 }
 
 void Sprite::setFill(bool v, bool repaintP) {
     fill = v;
+    changed();
     repaintIf(repaintP);
 }
 

@@ -7,6 +7,7 @@
 
 #include <spritecanvas/canvas.h>
 #include "centred_text.h"
+#include "paint_box.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void Text::reset(double cx, double cy, double m) { reset(cx, cy, formatNumber(m)
 
 void Text::setMessage(std::string s) {
     message = std::move(s);
+    changed();
     canvas::repaint();
 }
 
@@ -59,4 +61,10 @@ void Text::paint(Pose* p) {
     if (!visible) return;
     Pose placed = p ? Pose(*p, pose) : pose;
     canvas::drawCentredText(placed.prod(Position(0, 0)), message.c_str(), color);
+}
+
+DeviceBox Text::getBox(const Pose* p) const {
+    if (!visible) return DeviceBox::none();
+    const Pose placed = p ? Pose(*p, pose) : pose;
+    return canvas::centredTextBox(placed.prod(Position(0, 0)), message.c_str());
 }

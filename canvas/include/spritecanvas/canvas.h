@@ -1,8 +1,9 @@
 // canvas.h: the program's window and its retained scene. The canvas keeps a z-ordered
-// registry of every top-level sprite and repaints the whole scene after each change:
-// background page -> compose page (sprites painted in ascending z-index) -> visible page,
-// one whole copy. Drawing primitives, input events and colour names live here too.
-// Draws and reads input only through the BGI functions of graphics.h.
+// registry of every top-level sprite and repaints the scene after each change: background
+// page -> compose page (sprites painted in ascending z-index) -> visible page, one copy.
+// A repaint redraws only the region that changed, with the pixels a whole repaint would
+// give there (see docs/library.md). Drawing primitives, input events and colour names
+// live here too. Draws and reads input only through the BGI functions of graphics.h.
 #pragma once
 
 #include <atomic>
@@ -21,14 +22,16 @@ struct LtSprite {
 
 // Every top-level sprite in registry order, in one contiguous array: a repaint walks it
 // without chasing a node per sprite. Entries are found by pointer, never by z-index, which
-// other sprites may share and which may have changed since the entry went in.
+// other sprites may share and which may have changed since the entry went in. Beside each
+// entry the canvas keeps the box its sprite painted in at the last repaint: an entry that
+// leaves damages it, one that comes is painted at the next repaint.
 class SpriteRegistry {
 public:
     using const_iterator = std::vector<Sprite*>::const_iterator;  // walks the registry in order
 
-    void insert(Sprite* s);            // after every entry of the same z-index
-    bool remove(Sprite* s);            // the first entry holding exactly s; true when there was one
-    void clear() { entries.clear(); }  // forgets every entry; destroys no sprite
+    void insert(Sprite* s);  // after every entry of the same z-index
+    bool remove(Sprite* s);  // the first entry holding exactly s; true when there was one
+    void clear();            // forgets every entry; destroys no sprite
 
     // The entries in drawing order.
     const_iterator begin() const { return entries.begin(); }
@@ -37,9 +40,13 @@ public:
     bool empty() const { return entries.empty(); }        // no entries
     Sprite* operator[](std::size_t i) const { return entries[i]; }  // the i-th in drawing order
     std::size_t count(const Sprite* s) const;                       // entries holding exactly s
+    std::size_t find(const Sprite* s) const;  // index of the first entry holding s, or size()
+    // Where the i-th entry's sprite painted at the last repaint (kept by the canvas).
+    DeviceBox& paintedBox(std::size_t i) { return boxes[i]; }
 
 private:
     std::vector<Sprite*> entries;
+    std::vector<DeviceBox> boxes;  // boxes[i]: where entries[i] painted last
 };
 
 // ---- Input event records ---------------------------------------------------------------
@@ -82,12 +89,16 @@ int canvas_width();
 int canvas_height();           // (see canvas_width)
 void addSprite(Sprite* t);     // null is ignored; no repaint
 void removeSprite(Sprite* t);  // first entry holding exactly t; always repaints
-// Draws the whole scene: background page, every visible sprite in z order, then one copy
-// to the window. Before initCanvas: a message, a 5-second pause and exit status 1.
+// Redraws the scene where it changed (see docs/library.md): background page, the visible
+// sprites reaching the change in z order, then one copy to the window; the pixels are those
+// of a whole repaint. Before initCanvas: a message, a 5-second pause and exit status 1.
 void repaint();
-void beginFrame();                  // from here every repaint is skipped...
-void endFrame();                    // ...until this one, which repaints once
-void c_imprint(Sprite* s);          // paints s once onto the background page
+void beginFrame();          // from here every repaint is skipped...
+void endFrame();            // ...until this one, which repaints once
+void c_imprint(Sprite* s);  // paints s once onto the background page
+// s (a registered sprite) paints differently now: the next repaint redraws where it
+// painted and where it paints. Sprite::changed calls it for the sprite's top composite.
+void damageSprite(Sprite* s);
 void spriteStatus();                // prints the registry's count and entries to standard output
 void wait(float duration);          // seconds, truncated to whole milliseconds
 void srand(unsigned seed);          // seeds randuv

@@ -1,6 +1,8 @@
 // common_def.h: the small value types shared by the canvas and the sprites.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <spritecanvas/bgi_colors.h>  // the platform's colour names and COLOR(r, g, b)
@@ -48,3 +50,25 @@ inline short wrapToShort(double v) {
     }
     return static_cast<short>(low >= 32768 ? low - 65536 : low);
 }
+
+// A box of device pixels, corners included: where a sprite may paint. Empty when
+// x0 > x1 or y0 > y1; everywhere() is the answer of a sprite that cannot say.
+struct DeviceBox {
+    int x0, y0, x1, y1;  // left, top, right, bottom: window pixels, all included
+
+    // The box of nothing.
+    static constexpr DeviceBox none() { return {INT_MAX, INT_MAX, INT_MIN, INT_MIN}; }
+    // The box of a sprite that may paint anywhere.
+    static constexpr DeviceBox everywhere() { return {INT_MIN, INT_MIN, INT_MAX, INT_MAX}; }
+    bool empty() const { return x0 > x1 || y0 > y1; }  // holds no pixel
+    // The smallest box holding both.
+    DeviceBox join(const DeviceBox& o) const {
+        if (o.empty()) return *this;
+        if (empty()) return o;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+    // The two boxes share a pixel.
+    bool meets(const DeviceBox& o) const {
+        return !empty() && !o.empty() && x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1;
+    }
+};

@@ -19,6 +19,7 @@ public:
 
     void addPart(Sprite* p);  // appends p; no repaint (parts join by their owner argument)
     void paint(Pose* p) override;
+    DeviceBox getBox(const Pose* p) const override;
 
 private:
     friend class Sprite;

@@ -13,6 +13,8 @@ public:
 
     void reset(double x1, double y1, double x2, double y2);  // thickness back to 2; shows
     void paint(Pose* p) override;
+    // Where paint(p) draws: the ends grown by the pen.
+    DeviceBox getBox(const Pose* p) const override;
     void setThickness(double value);                   // > 0 only; paints the line once, no repaint
     double getThickness() const { return thickness; }  // in pixels
     // The canvas position of the start or the end, through the pose (composed with *p).

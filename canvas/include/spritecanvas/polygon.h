@@ -16,6 +16,7 @@ public:
     // New vertices at (x, y), discarding turn and scale; repaints. owner is not used.
     void reset(double x, double y, const double points[][2], int no, Composite* owner = nullptr);
     void paint(Pose* p) override;
+    DeviceBox getBox(const Pose* p) const override;
 
 protected:
     // The same as reset.

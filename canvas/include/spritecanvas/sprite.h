@@ -47,6 +47,10 @@ public:
     virtual double getX() const;      // the sprite's position, x
     virtual double getY() const;      // the sprite's position, y
     virtual double getScale() const;  // the pose's scale
+    // A box holding every pixel paint(p) would draw now (none when it draws nothing). The
+    // canvas repaints only where boxes changed; a class that paints but does not say where
+    // answers everywhere(), and while it is in the scene every repaint is whole.
+    virtual DeviceBox getBox(const Pose* p) const;
     // Virtual, so that a sprite of any kind can be deleted through a Sprite* or a pointer to
     // any shape it derives from; declared after every other virtual operation, so that the
     // operations keep their order.
@@ -62,6 +66,10 @@ public:
 protected:
     // Enters the scene, or owner when given, with the next z-index and the default state.
     void init(Composite* owner);
+    // Tells the canvas that this sprite paints differently now, so that the next repaint
+    // redraws where it painted and where it paints. Every operation here calls it; a
+    // subclass calls it after changing its own state that paint reads.
+    void changed();
 
     float z_index;   // key of the drawing order: higher is drawn later, on top
     Pose pose;       // places the sprite's own coordinates on the canvas

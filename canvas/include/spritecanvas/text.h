@@ -23,6 +23,7 @@ public:
     virtual void reset(double cx, double cy, double m);
     void setMessage(std::string s);  // keeps position and visibility; repaints
     void paint(Pose* p) override;
+    DeviceBox getBox(const Pose* p) const override;
 
 protected:
     std::string message;  // the characters shown
