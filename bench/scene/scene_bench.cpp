@@ -163,7 +163,7 @@ BENCHMARK_CAPTURE(BM_RepaintMany, Lines, kLines)->Arg(100);
 void BM_MoveOne(benchmark::State& state) {
     Scene scene;
     buildMany(scene, kRectangles, static_cast<int>(state.range(0)) - 1);
-    Rectangle mover(kWidth / 2, kHeight / 2, 12, 12);
+    Rectangle mover(kWidth / 2.0, kHeight / 2.0, 12, 12);
     double step = 1;
     for (auto _ : state) {
         mover.move(step, 0);

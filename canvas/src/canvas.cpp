@@ -180,11 +180,10 @@ Region takeDamage() {
         if (painted.x0 == INT_MIN && painted.x1 == INT_MAX) ++damage.unboxed;
     };
     if (changed.size() <= 8) {
-        for (std::size_t k = 0; k < changed.size(); ++k) {
-            if (std::find(changed.begin(), changed.begin() + k, changed[k]) != changed.begin() + k)
-                continue;  // taken already
+        for (auto c = changed.begin(); c != changed.end(); ++c) {
+            if (std::find(changed.begin(), c, *c) != c) continue;  // taken already
             for (auto e = s_sprite.begin();
-                 (e = std::find(e, s_sprite.end(), changed[k])) != s_sprite.end(); ++e)
+                 (e = std::find(e, s_sprite.end(), *c)) != s_sprite.end(); ++e)
                 retake(static_cast<std::size_t>(e - s_sprite.begin()));
         }
     } else {
