@@ -50,9 +50,12 @@ struct Damage {
     bool forcedWhole = false;           // every repaint whole (tests compare the two paths)
 } damage;
 
+// A box as DeviceBox::everywhere() makes it: its sprite cannot bound what it paints.
+bool unbounded(const DeviceBox& box) { return box.x0 == INT_MIN && box.x1 == INT_MAX; }
+
 void forgetBox(const DeviceBox& box) {
     damage.box = damage.box.join(box);
-    if (box.x0 == INT_MIN && box.x1 == INT_MAX) --damage.unboxed;
+    if (unbounded(box)) --damage.unboxed;
 }
 
 // The canvas's own drawing is done: later writes to the pages are someone else's.
@@ -177,7 +180,7 @@ Region takeDamage() {
         forgetBox(painted);
         painted = s_sprite[i]->getBox(nullptr);
         damage.box = damage.box.join(painted);
-        if (painted.x0 == INT_MIN && painted.x1 == INT_MAX) ++damage.unboxed;
+        if (unbounded(painted)) ++damage.unboxed;
     };
     if (changed.size() <= 8) {
         for (auto c = changed.begin(); c != changed.end(); ++c) {
