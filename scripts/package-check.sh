@@ -13,8 +13,8 @@
 #     both programs report the version of NEWS.md;
 #   - the installed sudoku-puzzles checks the installed catalogue;
 #   - examples/consumer, built against the installed library once with find_package and
-#     once with pkg-config, and compiled by hand with `pkg-config --cflags` alone while
-#     SDL's headers are hidden (as root; otherwise the flags are only read), draws the same
+#     once with pkg-config, and compiled by hand with `pkg-config --cflags` alone (reading
+#     no SDL or libpng header), draws the same
 #     pixels as the same program built in the tree; a program that links only
 #     SpriteCanvas::bgi builds and draws; without the library, CMake says it could not
 #     find it.
@@ -136,16 +136,12 @@ PKG_CONFIG_PATH=$pc_dir consumer pkg_config -DUSE_PKG_CONFIG=ON
 cmake --build "$build" --target consumer >/dev/null
 BGI_HEADLESS=1 "$build/examples/consumer/consumer" --png "$work/tree.png"
 
-step "consumer compiled with pkg-config --cflags alone, SDL's headers hidden"
+step "consumer compiled with pkg-config --cflags alone, reading no SDL or libpng header"
 cflags=$(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags spritecanvas) || fail "pkg-config --cflags"
 case $cflags in *SDL* | *REENTRANT* | *png*) fail "pkg-config --cflags spritecanvas: $cflags" ;; esac
-compile=(c++ -std=c++17 -c examples/consumer/main.cpp -o "$work/by_hand.o" $cflags)
-if [ "$(id -u)" -eq 0 ] && [ -d /usr/include/SDL2 ]; then
-  unshare --mount sh -c 'mount -t tmpfs none /usr/include/SDL2 && "$@"' sh "${compile[@]}" ||
-    fail "the consumer does not compile with SDL's headers hidden"
-else
-  "${compile[@]}" || fail "the consumer does not compile with pkg-config --cflags"
-fi
+c++ -std=c++17 -c examples/consumer/main.cpp -o "$work/by_hand.o" $cflags -MD -MF "$work/by_hand.d" ||
+  fail "the consumer does not compile with pkg-config --cflags"
+! grep -E 'SDL|png\.h' "$work/by_hand.d" || fail "the installed headers include SDL or libpng (above)"
 c++ "$work/by_hand.o" -o "$work/by_hand" $(PKG_CONFIG_PATH=$pc_dir pkg-config --libs --static spritecanvas) ||
   fail "the consumer does not link with pkg-config --libs --static"
 BGI_HEADLESS=1 "$work/by_hand" --png "$work/by_hand.png" || fail "consumer run (by hand)"
