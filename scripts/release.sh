@@ -6,7 +6,8 @@
 #     the bare root CI builds; without it, into a temporary DESTDIR);
 #   - the Windows zip (scripts/windows.sh --test: its game run under Wine, headless and in
 #     a window), when the checkout has scripts/windows.sh;
-#   - the web site as a .tar.gz (scripts/web.sh), unpacked and served to the browser tests;
+#   - the web site as a .tar.gz (scripts/web.sh), unpacked and served to the browser tests
+#     (unless they already passed on the same bytes: build/web/tested-site.sha256);
 #   - the sources as a .tar.gz (git archive of HEAD; without git, as in the bare root, the
 #     files .gitignore does not leave out), unpacked, built with the play command and
 #     played headless.
@@ -58,8 +59,12 @@ tar -C build/web -czf "$out/$name-web.tar.gz" --transform "s,^site,$name-web," s
   fail "cannot archive build/web/site"
 step "web site: unpacked and served to the browser tests"
 mkdir "$work/web" && tar -xzf "$out/$name-web.tar.gz" -C "$work/web"
-WEB_SITE=$work/web/$name-web scripts/web.sh --test >"$work/web-test.log" 2>&1 ||
-  { tail -n 40 "$work/web-test.log"; fail "the browser tests on the web archive"; }
+if [ "$(scripts/tree-digest.sh "$work/web/$name-web")" = "$(cat build/web/tested-site.sha256 2>/dev/null)" ]; then
+  echo "the browser tests passed on these very bytes (build/web/tested-site.sha256): not run again"
+else
+  WEB_SITE=$work/web/$name-web scripts/web.sh --test >"$work/web-test.log" 2>&1 ||
+    { tail -n 40 "$work/web-test.log"; fail "the browser tests on the web archive"; }
+fi
 
 step "sources"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then

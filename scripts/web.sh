@@ -4,7 +4,9 @@
 # library's API reference (site/api, by scripts/api-docs.sh). Then
 #   --serve [PORT]  serves them on 127.0.0.1 (port 8000 by default) and prints the address;
 #   --test          runs the browser tests in Debian's headless Chromium against the
-#                   desktop programs in build/release (built first when missing).
+#                   desktop programs in build/release (built first when missing), and
+#                   when they pass, writes the digest of the pages tested (WEB_SITE, or
+#                   the site) to build/web/tested-site.sha256.
 # Installs what is missing: Debian's emscripten and doxygen (and chromium and the tests' npm packages,
 # from web/package-lock.json, with --test).
 set -euo pipefail
@@ -51,7 +53,12 @@ case "$mode" in
       cp web/package-lock.json web/node_modules/.package-lock.json.ci
     fi
     step "browser tests"
+    # The stamp names the bytes that passed, so a release archive of the same pages need
+    # not be tested again.
+    stamp=build/web/tested-site.sha256
+    rm -f "$stamp"
     (cd web && node --test test/*.test.mjs)
+    scripts/tree-digest.sh "${WEB_SITE:-$site}" >"$stamp"
     step "done"
     ;;
   "") ;;
