@@ -57,7 +57,7 @@ scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DB
 ctest --test-dir build/release --output-on-failure -j2 -LE display
 stage ""
 
-windows_lane() {
+display_lane() {
   stage "Release: the display suites, one at a time"
   ctest --test-dir build/release --output-on-failure -L display
   stage "API reference (scripts/api-docs.sh): every public name documented"
@@ -77,7 +77,7 @@ builds_lane() {
     -DBUILD_TESTING=ON --target threaded_suites
   nice ctest --test-dir build/tsan --output-on-failure -j2 -L threaded
 }
-lane windows windows_lane
+lane display display_lane
 lane builds builds_lane
 
 failed=()
