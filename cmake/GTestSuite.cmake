@@ -52,7 +52,8 @@ function(add_gtest_suite name)
     list(APPEND properties RUN_SERIAL TRUE)
   endif()
 
-  if(suite_DISCOVER)
+  # Cross-built suites run whole under their emulator: one start each instead of one a case.
+  if(suite_DISCOVER AND NOT CMAKE_CROSSCOMPILING)
     # The properties reach the discovered tests as one flat list: escape list values.
     foreach(property ENVIRONMENT LABELS)
       if(suite_${property})

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# deps.sh [bench|web|package|test]: installs the Debian 12 packages the project needs: to
-# build and play (no argument); also Google Benchmark (bench); also Emscripten and Doxygen
-# for the web site (web); also what cpack and lintian need to make and check the Debian
-# packages (package); also everything to build and run every test and benchmark, in the
-# browser too, the style checks, the packaging checks and the API reference (test).
+# deps.sh [bench|web|package|windows|test]: installs the Debian 12 packages the project
+# needs: to build and play (no argument); also Google Benchmark (bench); also Emscripten and
+# Doxygen for the web site (web); also what cpack and lintian need to make and check the
+# Debian packages (package); also mingw-w64 and stb for the Windows build (windows); also
+# everything to build and run every test and benchmark, in the browser and under Wine too,
+# the style checks, the packaging checks and the API reference (test).
 # Installs only what is missing.
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libpng-dev)
@@ -12,11 +13,13 @@ case ${1:-} in
   bench) pkgs+=(libbenchmark-dev) ;;
   web) pkgs+=(emscripten doxygen) ;;
   package) pkgs+=(file dpkg-dev lintian) ;;
+  windows) pkgs+=(g++-mingw-w64-x86-64-posix libstb-dev) ;;
   test) pkgs+=(libbenchmark-dev libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev libx11-dev
                xvfb xdotool x11-utils imagemagick procps clang-format-14 clang-tidy-14
-               emscripten chromium doxygen file dpkg-dev lintian appstream desktop-file-utils)
+               emscripten chromium doxygen file dpkg-dev lintian appstream desktop-file-utils
+               g++-mingw-w64-x86-64-posix libstb-dev wine64)
         command -v npm >/dev/null || pkgs+=(npm) ;;  # a Node.js not Debian's brings its own
-  *) echo "usage: deps.sh [bench|web|package|test]" >&2; exit 2 ;;
+  *) echo "usage: deps.sh [bench|web|package|windows|test]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine and runs every test: the Release suite (the tests that need
 # a display run in a private Xvfb server), the API reference and clang-tidy checks, the web
-# pages in headless Chromium against it, the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the threaded tests under ThreadSanitizer.
+# pages in headless Chromium against it, the Windows build's checks under Wine, the suite
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, and the threaded tests under
+# ThreadSanitizer.
 # Labels: "display" needs an X server; "threaded" runs again under TSan; "fuzz" runs once.
 #
 # After the Release build two lanes run side by side, each stage of a lane after the one
@@ -68,6 +69,8 @@ display_lane() {
 builds_lane() {
   stage "Web pages in headless Chromium"
   nice scripts/web.sh --test
+  stage "Windows build under Wine (scripts/windows.sh --test)"
+  nice scripts/windows.sh --test
   stage "AddressSanitizer + UndefinedBehaviorSanitizer"
   nice scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSANITIZE=address,undefined -DBUILD_TESTING=ON

@@ -1,7 +1,8 @@
 // backend.h: what a window backend must provide, so that a second one is easy to add.
-// Three exist: the SDL2 window on a thread of its own (backend_sdl.cpp, the only file that
-// includes SDL), headless with a virtual clock and an input script (backend_headless.cpp),
-// and, in the browser build, the web page's canvas (backend_web.cpp).
+// Four exist: the SDL2 window on a thread of its own (backend_sdl.cpp, the only file that
+// includes SDL), on Windows the Win32 window likewise (backend_win32.cpp), headless with a
+// virtual clock and an input script (backend_headless.cpp), and, in the browser build, the
+// web page's canvas (backend_web.cpp).
 // Depends on page.h (the pages it shows) and input.h (the queues it fills).
 //
 // A backend:
@@ -38,6 +39,7 @@ public:
 };
 
 std::unique_ptr<Backend> make_sdl_backend();
+std::unique_ptr<Backend> make_win32_backend();  // the Windows build's window
 std::unique_ptr<Backend> make_headless_backend();
 std::unique_ptr<Backend> make_web_backend();  // the browser build's only backend
 

@@ -21,6 +21,13 @@ namespace bgi {
 
 namespace {
 
+// Not inherited by child processes; on Windows also written as it is, with no "\r\n".
+#ifdef _WIN32
+constexpr int kFileFlags = O_BINARY | O_NOINHERIT;
+#else
+constexpr int kFileFlags = O_CLOEXEC;
+#endif
+
 // Reached from the program's thread and the window thread, and still by the window thread
 // while the program's static objects are destroyed: so never destroyed itself.
 struct Recording {
@@ -72,7 +79,7 @@ void start_recording(int width, int height) {
     const char* path = std::getenv("BGI_RECORD");
     if (r.started || !path || !*path) return;
     r.started = true;
-    r.fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    r.fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | kFileFlags, 0644);
     if (r.fd < 0) {
         std::fprintf(stderr, "bgi: cannot write the recording %s (BGI_RECORD): %s\n", path,
                      std::strerror(errno));

@@ -1,6 +1,7 @@
 // window.cpp: the window's lifecycle (initwindow, closegraph) as the graphics context's
-// owner, its size, time, and the choice of backend (BGI_HEADLESS=1 selects headless; the
-// browser build has only the web page's). Depends on context.h.
+// owner, its size, time, and the choice of backend (BGI_HEADLESS=1 selects headless, else
+// the window is SDL's, or Win32's on Windows; the browser build has only the web page's).
+// Depends on context.h.
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -88,6 +89,9 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     bgi::Context& c = *bgi::current;
 #ifdef __EMSCRIPTEN__
     c.backend = bgi::make_web_backend();
+#elif defined(_WIN32)
+    c.backend =
+        bgi::headless_requested() ? bgi::make_headless_backend() : bgi::make_win32_backend();
 #else
     c.backend = bgi::headless_requested() ? bgi::make_headless_backend() : bgi::make_sdl_backend();
 #endif

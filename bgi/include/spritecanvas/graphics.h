@@ -208,7 +208,10 @@ bool writepagepng(int page, const char* filename);
 // polling in a loop for a click reaches a wait after about 70 canvas polls. Headless,
 // each wait delivers the next script command, or closes the window (status 0) when
 // there is none.
+// Windows' <windows.h> defines the same three names as macros of the same values.
+#ifndef WM_MOUSEMOVE
 enum mouse_kinds { WM_MOUSEMOVE = 512, WM_LBUTTONDOWN = 513, WM_LBUTTONUP = 514 };
+#endif
 void setmousequeuestatus(int kind, bool status = true);  // queue events of this kind
 bool ismouseclick(int kind);                             // an event of kind is queued
 void getmouseclick(int kind, int& x, int& y);            // takes the oldest; (-1, -1) when none

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# windows.sh [--test]: cross-compiles the Windows build with Debian's mingw-w64 (posix
+# threads) into build/windows and makes the Windows zip from its install: the game, the
+# puzzle tool, the catalogue, README, LICENSE, and the library (headers, static libraries,
+# CMake package, pkg-config file, an example project). Prints the zip's path as its last
+# line. With --test it first runs the checks under Wine and Xvfb (scripts/windows-test.sh).
+# Installs what is missing (scripts/deps.sh windows, or test).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-}
+case "$mode" in
+  "" | --test) ;;
+  *) echo "usage: scripts/windows.sh [--test]" >&2; exit 2 ;;
+esac
+build=build/windows
+step() { echo "-- windows: $1 (at ${SECONDS}s)" >&2; }
+
+step "packages"
+scripts/deps.sh "$([ "$mode" = --test ] && echo test || echo windows)" >&2
+
+step "build"
+testing=$([ "$mode" = --test ] && echo ON || echo OFF)
+cmake -S . -B "$build" --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DBUILD_TESTING="$testing" -DSUDOKU_INSTALL_GAMESDIR:STRING=. >/dev/null
+cmake --build "$build" -j"$(nproc)" >&2
+
+# shellcheck source=/dev/null
+. "$build/windows-zip.env"
+name=$project-$version-windows-x86_64
+step "zip $name.zip"
+stage=$build/zip/$name
+rm -rf "$build/zip" && mkdir -p "$build/zip"
+cmake --install "$build" --prefix "$stage" --strip >/dev/null
+cp README.md "$stage/README.md"
+[ -f LICENSE ] && cp LICENSE "$stage/LICENSE.txt"
+(cd "$build/zip" && cmake -E tar cf "$name.zip" --format=zip "$name")
+zip=$build/zip/$name.zip
+
+if [ "$mode" = --test ]; then
+  step "checks under Wine"
+  scripts/windows-test.sh "$build" "$stage" >&2
+fi
+for f in "$zip" "$stage/$game" "$stage/$tool"; do
+  printf '%-40s %9d bytes\n' "$(basename "$f")" "$(stat -c %s "$f")" >&2
+done
+realpath "$zip"
