@@ -185,10 +185,21 @@ private:
         return static_cast<DWORD>(std::max(1, 1000 / (hz > 1 ? hz : 60)));
     }
 
-    // Copies page 0 under the lock, so that no half-drawn frame is shown.
+    // Copies what changed of page 0 since the last take (all of it the first time) under
+    // the lock, so that no half-drawn frame is shown.
     void take_frame() {
-        std::lock_guard<std::mutex> lock(window_.visible_mutex);
-        frame_ = window_.pages[0].pixels;
+        Window& w = window_;
+        std::lock_guard<std::mutex> lock(w.visible_mutex);
+        const PixelRect all{0, 0, w.width - 1, w.height - 1};
+        const bool first = frame_.empty();
+        const PixelRect c = first ? all : w.visible_changed.meet(all);
+        w.visible_changed = {0, 0, -1, -1};
+        if (first) frame_.resize(static_cast<std::size_t>(w.width) * w.height);
+        for (int y = c.y0; y <= c.y1; ++y) {
+            const Pixel* from = w.pages[0].row(y);
+            std::copy(from + c.x0, from + c.x1 + 1,
+                      frame_.data() + static_cast<std::size_t>(y) * w.width + c.x0);
+        }
     }
 
     // Draws the last frame taken, letterboxed, with black bars; also on WM_PAINT.
