@@ -5,7 +5,8 @@
 #     by scripts/package-check.sh (with --apt: installed with apt-get into this root, as in
 #     the bare root CI builds; without it, into a temporary DESTDIR);
 #   - the Windows zip (scripts/windows.sh --test: its game run under Wine, headless and in
-#     a window), when the checkout has scripts/windows.sh;
+#     a window, unless those checks already passed on the same files:
+#     build/windows/tested-stage.sha256), when the checkout has scripts/windows.sh;
 #   - the web site as a .tar.gz (scripts/web.sh), unpacked and served to the browser tests
 #     (unless they already passed on the same bytes: build/web/tested-site.sha256);
 #   - the sources as a .tar.gz (git archive of HEAD; without git, as in the bare root, the
@@ -44,9 +45,16 @@ scripts/package-check.sh "${apt[@]}" --debs "$out" build/release || fail "the pa
 
 if [ -f scripts/windows.sh ]; then
   step "Windows zip, checked under Wine"
-  scripts/windows.sh --test >"$work/windows.log" 2>&1 ||
-    { tail -n 40 "$work/windows.log"; fail "scripts/windows.sh --test"; }
+  scripts/windows.sh >"$work/windows.log" 2>&1 ||
+    { tail -n 40 "$work/windows.log"; fail "scripts/windows.sh"; }
   zip=$(tail -n 1 "$work/windows.log")
+  if [ "$(scripts/tree-digest.sh "${zip%.zip}")" = "$(cat build/windows/tested-stage.sha256 2>/dev/null)" ]; then
+    echo "the checks under Wine passed on these very files (build/windows/tested-stage.sha256): not run again"
+  else
+    scripts/windows.sh --test >"$work/windows.log" 2>&1 ||
+      { tail -n 40 "$work/windows.log"; fail "scripts/windows.sh --test"; }
+    zip=$(tail -n 1 "$work/windows.log")
+  fi
   [ -f "$zip" ] || fail "scripts/windows.sh did not end with the zip's path: $zip"
   cp "$zip" "$out/" || fail "cannot copy $zip"
 else

@@ -3,7 +3,8 @@
 # threads) into build/windows and makes the Windows zip from its install: the game, the
 # puzzle tool, the catalogue, README, LICENSE, and the library (headers, static libraries,
 # CMake package, pkg-config file, an example project). Prints the zip's path as its last
-# line. With --test it first runs the checks under Wine and Xvfb (scripts/windows-test.sh).
+# line. With --test it first runs the checks under Wine and Xvfb (scripts/windows-test.sh)
+# and, when they pass, writes the digest of the files checked to build/windows/tested-stage.sha256.
 # Installs what is missing (scripts/deps.sh windows, or test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,7 +39,11 @@ zip=$build/zip/$name.zip
 
 if [ "$mode" = --test ]; then
   step "checks under Wine"
+  # The stamp names the files that passed, so a release of the same files need not run
+  # the checks again.
+  rm -f "$build/tested-stage.sha256"
   scripts/windows-test.sh "$build" "$stage" >&2
+  scripts/tree-digest.sh "$stage" >"$build/tested-stage.sha256"
 fi
 for f in "$zip" "$stage/$game" "$stage/$tool"; do
   printf '%-40s %9d bytes\n' "$(basename "$f")" "$(stat -c %s "$f")" >&2
