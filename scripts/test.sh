@@ -7,8 +7,8 @@
 # Labels: "display" needs an X server; "threaded" runs again under TSan; "fuzz" runs once.
 #
 # After the Release build two lanes run side by side, each stage of a lane after the one
-# before: the display suites mostly wait on their windows, so the builds of the other lane
-# run meanwhile, niced, so that the windows keep their time. Each lane writes its whole
+# before: the display suites and the checks under Wine mostly wait on their windows, so the
+# builds of the other lane run meanwhile, niced, so that the windows keep their time. Each lane writes its whole
 # output to build/test-logs/LANE.log; stage lines appear as they begin, a failed lane's log
 # is printed, and the end gives every stage's time.
 set -euo pipefail
@@ -61,6 +61,8 @@ stage ""
 display_lane() {
   stage "Release: the display suites, one at a time"
   ctest --test-dir build/release --output-on-failure -L display
+  stage "Windows build under Wine (scripts/windows.sh --test)"
+  scripts/windows.sh --test
   stage "API reference (scripts/api-docs.sh): every public name documented"
   scripts/api-docs.sh build/api
   stage "clang-tidy (scripts/tidy.sh)"
@@ -69,8 +71,6 @@ display_lane() {
 builds_lane() {
   stage "Web pages in headless Chromium"
   nice scripts/web.sh --test
-  stage "Windows build under Wine (scripts/windows.sh --test)"
-  nice scripts/windows.sh --test
   stage "AddressSanitizer + UndefinedBehaviorSanitizer"
   nice scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSANITIZE=address,undefined -DBUILD_TESTING=ON
