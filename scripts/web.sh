@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# web.sh [--serve [PORT] | --test]: builds the game and the turtle example as web pages
-# into build/web/site with Debian's Emscripten, and prints their sizes, and beside them the
-# library's API reference (site/api, by scripts/api-docs.sh). Then
+# web.sh [--serve [PORT] | --test]: builds the game, the turtle example and the classic BGI
+# examples (examples/classic) as web pages into build/web/site with Debian's Emscripten, and
+# prints their sizes, and beside them the library's API reference (site/api, by
+# scripts/api-docs.sh). Then
 #   --serve [PORT]  serves them on 127.0.0.1 (port 8000 by default) and prints the address;
 #   --test          runs the browser tests in Debian's headless Chromium against the
 #                   desktop programs in build/release (built first when missing), and
@@ -27,7 +28,8 @@ cmake --build build/web -j"$(nproc)"
 step "API reference"
 scripts/api-docs.sh build/web/api >/dev/null
 rm -rf "$site/api" && cp -r build/web/api/html "$site/api"
-for f in "$site"/{sudokan,turtle}.{js,wasm} "$site"/sudokan.data; do
+for f in "$site"/{sudokan,turtle,classic_plotter,classic_barchart,classic_rubberband}.{js,wasm} \
+  "$site"/sudokan.data; do
   printf '%-24s %8d bytes, %8d gzipped\n' "$(basename "$f")" "$(stat -c %s "$f")" \
     "$(gzip -9c "$f" | wc -c)"
 done
@@ -36,8 +38,9 @@ case "$mode" in
   --serve)
     port=${2:-8000}
     echo "Serving $site: open http://127.0.0.1:$port/sudokan.html," \
-      "http://127.0.0.1:$port/turtle.html or the API reference" \
-      "http://127.0.0.1:$port/api/index.html (Ctrl-C stops)"
+      "http://127.0.0.1:$port/turtle.html, the classic BGI examples" \
+      "classic_plotter.html, classic_barchart.html, classic_rubberband.html, or the API" \
+      "reference http://127.0.0.1:$port/api/index.html (Ctrl-C stops)"
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
     ;;
   --test)

@@ -8,10 +8,10 @@
 // A backend:
 //   open     shows a window over window()'s pages, or ends the program with one line on
 //            standard error (no display: status 1; bad script: status 2);
-//   present  shows page 0 whenever window().visible_version moves, copying it under
-//            window().visible_mutex so no half-drawn frame is seen (the SDL thread does
-//            this); it may copy only window().visible_changed, the part written since,
-//            which it then empties;
+//   present  shows the visual page through the palette (shown_pixels) whenever
+//            window().visible_version moves, copying it under window().visible_mutex so
+//            no half-drawn frame is seen (the SDL thread does this); it may copy only
+//            window().visible_changed, the part to show anew, which it then empties;
 //   pump     turns the user's input into pushes on input() (the SDL thread, or the
 //            script at each wait through WaitHook::on_wait);
 //   time     sleep and clock (real, or virtual when headless);

@@ -112,7 +112,7 @@ private:
         const ScriptCommand& c = script_.commands[next_++];
         if (c.kind == ScriptCommand::Close) end_program_closed();
         if (c.kind == ScriptCommand::Snapshot) {
-            if (!writepagepng(0, c.file.c_str()))
+            if (!writepagepng(getvisualpage(), c.file.c_str()))
                 script_error(script_.path, c.line, "cannot write the snapshot " + c.file);
             return;
         }

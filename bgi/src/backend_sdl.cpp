@@ -283,7 +283,7 @@ private:
         }
     }
 
-    // Uploads what changed of page 0 since the last present (all of it when asked, as
+    // Uploads what changed of the visual page since the last present (all of it when asked, as
     // after a resize or exposure), then shows the texture.
     void present(Sdl& sdl, bool all_of_it) {
         Window& w = window_;
@@ -294,8 +294,10 @@ private:
             w.visible_changed = {0, 0, -1, -1};
             if (!c.empty()) {
                 const SDL_Rect rect{c.x0, c.y0, c.x1 - c.x0 + 1, c.y1 - c.y0 + 1};
-                SDL_UpdateTexture(sdl.texture, &rect, w.pages[0].row(c.y0) + c.x0,
-                                  w.width * static_cast<int>(sizeof(Pixel)));
+                const ShownPixels shown =
+                    shown_pixels(w.pages[w.visual], w.palette, c, shown_scratch_);
+                SDL_UpdateTexture(sdl.texture, &rect, shown.first,
+                                  shown.pitch * static_cast<int>(sizeof(Pixel)));
             }
         }
         int ow = 0, oh = 0;
@@ -397,6 +399,7 @@ private:
     static constexpr Uint32 kQuietCheckMs = 50;
     bool close_ends_program_ = true;
     std::chrono::steady_clock::time_point start_;
+    std::vector<Pixel> shown_scratch_;  // the visual page through a changed palette
 };
 
 }  // namespace

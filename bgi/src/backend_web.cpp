@@ -94,11 +94,14 @@ namespace bgi {
 
 namespace {
 
-// A page's pixels (0xAARRGGBB) as the canvas takes them: R, G, B, A bytes in memory.
-void to_rgba(const Page& page, std::vector<std::uint32_t>& out) {
+// A page's pixels (0xAARRGGBB), as the palette shows them, as the canvas takes them: R,
+// G, B, A bytes in memory.
+void to_rgba(const Page& page, const Palette& palette, std::vector<std::uint32_t>& out) {
+    static std::vector<Pixel> scratch;
+    const Pixel* shown = shown_pixels(page, palette, scratch);
     out.resize(page.pixels.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const Pixel p = page.pixels[i];
+        const Pixel p = shown[i];
         out[i] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
     }
 }
@@ -159,7 +162,7 @@ private:
         shown_ = version;
         {
             std::lock_guard<std::mutex> lock(w.visible_mutex);  // as the backends' contract has it
-            to_rgba(w.pages[0], rgba_);
+            to_rgba(w.pages[w.visual], w.palette, rgba_);
         }
         web_present(rgba_.data(), w.width, w.height);
     }
@@ -230,6 +233,6 @@ bool writepagepng(int page, const char* filename) {
     const bgi::Window* w = bgi::open_window();
     if (!w || page < 0 || page >= BGI_PAGES || !filename) return false;
     std::vector<std::uint32_t> rgba;
-    bgi::to_rgba(w->pages[page], rgba);
+    bgi::to_rgba(w->pages[page], w->palette, rgba);
     return web_write_png(rgba.data(), w->width, w->height, filename);
 }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <future>
 #include <string>
@@ -185,8 +186,8 @@ private:
         return static_cast<DWORD>(std::max(1, 1000 / (hz > 1 ? hz : 60)));
     }
 
-    // Copies what changed of page 0 since the last take (all of it the first time) under
-    // the lock, so that no half-drawn frame is shown.
+    // Copies what changed of the visual page since the last take (all of it the first
+    // time), as the palette shows it, under the lock, so that no half-drawn frame is shown.
     void take_frame() {
         Window& w = window_;
         std::lock_guard<std::mutex> lock(w.visible_mutex);
@@ -195,9 +196,11 @@ private:
         const PixelRect c = first ? all : w.visible_changed.meet(all);
         w.visible_changed = {0, 0, -1, -1};
         if (first) frame_.resize(static_cast<std::size_t>(w.width) * w.height);
+        if (c.empty()) return;
+        const ShownPixels shown = shown_pixels(w.pages[w.visual], w.palette, c, shown_scratch_);
         for (int y = c.y0; y <= c.y1; ++y) {
-            const Pixel* from = w.pages[0].row(y);
-            std::copy(from + c.x0, from + c.x1 + 1,
+            const Pixel* from = shown.first + static_cast<std::ptrdiff_t>(y - c.y0) * shown.pitch;
+            std::copy(from, from + (c.x1 - c.x0 + 1),
                       frame_.data() + static_cast<std::size_t>(y) * w.width + c.x0);
         }
     }
@@ -338,7 +341,8 @@ private:
     std::atomic<HWND> hwnd_{nullptr};
     std::atomic<bool> stop_{false};
     std::atomic<int> outer_w_{0}, outer_h_{0};
-    std::vector<Pixel> frame_;  // the window thread's copy of page 0
+    std::vector<Pixel> frame_;          // the window thread's copy of the visual page, as shown
+    std::vector<Pixel> shown_scratch_;  // the visual page through a changed palette
     static constexpr DWORD kQuietAfterMs = 1000;
     static constexpr DWORD kQuietCheckMs = 50;
     bool close_ends_program_ = true;

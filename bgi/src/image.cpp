@@ -52,20 +52,34 @@ bgi::Pixel combine(int op, bgi::Pixel d, bgi::Pixel s) {
     }
 }
 
+// The rectangle with corners (left, top) and (right, bottom) in viewport coordinates, on
+// the active page.
+Clip on_page(const bgi::Window& w, int left, int top, int right, int bottom) {
+    const bgi::Viewport& v = w.draw.view;
+    return Clip(w.pages[w.active], static_cast<i64>(left) + v.left, static_cast<i64>(top) + v.top,
+                static_cast<i64>(right) + v.left, static_cast<i64>(bottom) + v.top);
+}
+
 }  // namespace
 
 unsigned imagesize(int left, int top, int right, int bottom) {
     const bgi::Window* w = bgi::open_window();
-    if (!w) return 0;
-    const i64 bytes = Clip(w->pages[w->active], left, top, right, bottom).bytes();
-    return bytes > static_cast<i64>(UINT32_MAX) ? 0 : static_cast<unsigned>(bytes);
+    if (!w) {
+        bgi::set_result(grNoInitGraph);
+        return 0;
+    }
+    const i64 bytes = on_page(*w, left, top, right, bottom).bytes();
+    if (bytes <= static_cast<i64>(UINT32_MAX)) return static_cast<unsigned>(bytes);
+    bgi::set_result(grError);
+    return 0;
 }
 
 void getimage(int left, int top, int right, int bottom, void* bitmap) {
     const bgi::Window* w = bgi::open_window();
-    if (!w || !bitmap) return;
+    if (!w) return bgi::set_result(grNoInitGraph);
+    if (!bitmap) return bgi::set_result(grError);
     const bgi::Page& p = w->pages[w->active];
-    const Clip c(p, left, top, right, bottom);
+    const Clip c = on_page(*w, left, top, right, bottom);
     const Header h{static_cast<std::uint32_t>(c.w), static_cast<std::uint32_t>(c.h)};
     auto* out = static_cast<unsigned char*>(bitmap);
     std::memcpy(out, &h, sizeof h);
@@ -81,8 +95,11 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
 
 void putimage(int left, int top, const void* bitmap, int op) {
     bgi::ActivePageLock t;
-    if (!t.page || !bitmap) return;
+    if (!t.page) return;
+    if (!bitmap) return bgi::set_result(grError);
     bgi::Page& p = *t.page;
+    left = bgi::saturated_sum(left, t.draw().view.left);
+    top = bgi::saturated_sum(top, t.draw().view.top);
     Header h;
     const auto* in = static_cast<const unsigned char*>(bitmap);
     std::memcpy(&h, in, sizeof h);

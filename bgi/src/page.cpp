@@ -20,6 +20,7 @@ Window::Window(int width, int height, const char* title)
         p.height = height;
         p.pixels.assign(static_cast<std::size_t>(width) * height, to_pixel(BLACK));
     }
+    draw.view = {0, 0, width - 1, height - 1, true};
 }
 
 unsigned long from_pixel(Pixel p) {
@@ -57,27 +58,16 @@ unsigned long BLUE_VALUE(unsigned long color) {
 }
 
 // ---- Pages and state -------------------------------------------------------------------
-// With no window open, setters do nothing (initwindow starts from the default state) and
-// queries answer 0 or the default.
-
-namespace {
-// The state the setters change: the open window's, or none.
-bgi::DrawState* draw_state() {
-    bgi::Window* w = bgi::open_window();
-    return w ? &w->draw : nullptr;
-}
-constexpr bgi::DrawState kDefaultState;
-const bgi::DrawState& draw_state_or_default() {
-    const bgi::DrawState* d = draw_state();
-    return d ? *d : kDefaultState;
-}
-}  // namespace
+// With no window open, setters do nothing but set grNoInitGraph (initwindow starts from
+// the default state) and queries answer 0 or the default.
 
 int getmaxx() { return bgi::open_window() ? window().width - 1 : 0; }
 int getmaxy() { return bgi::open_window() ? window().height - 1 : 0; }
 
 void setactivepage(int page) {
-    if (bgi::open_window() && page >= 0 && page < BGI_PAGES) window().active = page;
+    if (!bgi::open_window()) return bgi::set_result(grNoInitGraph);
+    if (page < 0 || page >= BGI_PAGES) return bgi::set_result(grError);
+    window().active = page;
 }
 int getactivepage() { return bgi::open_window() ? window().active : 0; }
 
@@ -86,36 +76,52 @@ unsigned long long bgi_page_writes(int page) {
     return window().writes[page];
 }
 
+void setvisualpage(int page) {
+    bgi::Window* w = bgi::open_window();
+    if (!w) return bgi::set_result(grNoInitGraph);
+    if (page < 0 || page >= BGI_PAGES) return bgi::set_result(grError);
+    {
+        std::lock_guard<std::mutex> lock(w->visible_mutex);
+        w->visual = page;
+        w->show_all_anew();
+    }
+    w->visible_version.fetch_add(1, std::memory_order_release);
+}
+int getvisualpage() { return bgi::open_window() ? window().visual : 0; }
+
 void setcolor(unsigned long color) {
-    if (bgi::DrawState* d = draw_state()) d->color = color;
+    if (bgi::DrawState* d = bgi::state_to_change()) d->color = color;
 }
-unsigned long getcolor() { return draw_state_or_default().color; }
+unsigned long getcolor() { return bgi::state_to_report().color; }
 void setbkcolor(unsigned long color) {
-    if (bgi::DrawState* d = draw_state()) d->bkcolor = color;
+    if (bgi::DrawState* d = bgi::state_to_change()) d->bkcolor = color;
 }
-unsigned long getbkcolor() { return draw_state_or_default().bkcolor; }
+unsigned long getbkcolor() { return bgi::state_to_report().bkcolor; }
 
 void setlinestyle(int style, unsigned pattern, int thickness) {
-    bgi::DrawState* d = draw_state();
+    bgi::DrawState* d = bgi::state_to_change();
     if (!d) return;
     if (style >= SOLID_LINE && style <= USERBIT_LINE) {
         d->linestyle = style;
         d->pattern = pattern & 0xFFFF;
+    } else {
+        bgi::set_result(grError);
     }
     d->thickness = std::clamp(thickness, 1, bgi::kMaxThickness);
 }
 
 void setcliprect(int left, int top, int right, int bottom) {
-    if (bgi::DrawState* d = draw_state()) d->clip = {left, top, right, bottom};
+    if (bgi::DrawState* d = bgi::state_to_change()) d->clip = {left, top, right, bottom};
 }
 void resetcliprect() {
-    if (bgi::DrawState* d = draw_state()) d->clip = bgi::kNoClip;
+    if (bgi::DrawState* d = bgi::state_to_change()) d->clip = bgi::kNoClip;
 }
 
 void setfillstyle(int pattern, unsigned long color) {
-    bgi::DrawState* d = draw_state();
+    if (pattern < EMPTY_FILL || pattern >= USER_FILL) return bgi::set_result(grError);
+    bgi::DrawState* d = bgi::state_to_change();
     if (!d) return;
-    d->fillpattern = pattern == EMPTY_FILL ? EMPTY_FILL : SOLID_FILL;
+    d->fillpattern = pattern;
     d->fillcolor = color;
 }
 
@@ -125,11 +131,14 @@ void cleardevice() {
     bgi::ActivePageLock t;
     if (!t.page) return;
     std::fill(t.page->pixels.begin(), t.page->pixels.end(), bgi::to_pixel(t.draw().bkcolor));
+    window().draw.cp_x = window().draw.cp_y = 0;
 }
 
 void putpixel(int x, int y, unsigned long color) {
     bgi::ActivePageLock t;
     if (!t.page) return;
+    x = bgi::saturated_sum(x, t.draw().view.left);
+    y = bgi::saturated_sum(y, t.draw().view.top);
     const bgi::PixelRect clip = bgi::target(t).clip;
     if (x < clip.x0 || y < clip.y0 || x > clip.x1 || y > clip.y1) return;
     t.page->row(y)[x] = bgi::to_pixel(color);
@@ -138,8 +147,13 @@ void putpixel(int x, int y, unsigned long color) {
 unsigned long getpixel(int x, int y) {
     // Only this thread writes pages, so reading needs no lock.
     const bgi::Window* w = bgi::open_window();
-    if (!w) return 0;
+    if (!w) {
+        bgi::set_result(grNoInitGraph);
+        return 0;
+    }
     const bgi::Page& p = w->pages[w->active];
+    x = bgi::saturated_sum(x, w->draw.view.left);
+    y = bgi::saturated_sum(y, w->draw.view.top);
     if (x < 0 || y < 0 || x >= p.width || y >= p.height) return 0;
     return bgi::from_pixel(p.row(y)[x]);
 }

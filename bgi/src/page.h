@@ -41,17 +41,63 @@ struct PixelRect {
 // No clip rectangle: every pixel of any page.
 inline constexpr PixelRect kNoClip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
 
+// The setviewport rectangle on the page (corners included), and whether it clips.
+struct Viewport {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool clip = true;
+};
+
+// What graphdefaults resets (with the viewport set to the whole page).
 struct DrawState {
     unsigned long color = WHITE;
     unsigned long bkcolor = BLACK;
     unsigned long fillcolor = WHITE;
     int fillpattern = SOLID_FILL;
+    std::uint8_t user_tile[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     int linestyle = SOLID_LINE;
     unsigned pattern = 0xFFFF;
     int thickness = 1;
     PixelRect clip = kNoClip;  // setcliprect's rectangle, in page pixels
     TextSettings text;
+    int writemode = COPY_PUT;
+    Viewport view;
+    int cp_x = 0, cp_y = 0;  // the current position, relative to the viewport
+    int xasp = 10000, yasp = 10000;
+    arccoordstype last_arc{};
 };
+
+// The classic VGA's colour hardware behind the 16 colour numbers: each palette entry names
+// one of 64 hardware colours, and each hardware colour shows as some RGB value. Pages hold
+// the colours drawn (0-15 as the default palette shows them), so a palette is applied where
+// a page is shown (shown_pixels in palette.cpp).
+struct Palette {
+    Palette();  // the default: entry i shows colour i
+
+    signed char entries[16];
+    Pixel hardware[64];
+    // Entries that no longer show their own colour: pixels of from[k] show as to[k].
+    int changed = 0;
+    Pixel from[16], to[16];
+    void update_changed();
+};
+
+// The pixels of rectangle r of p (within p) as the window shows them under palette: p's
+// own when the palette is the default one, else r mapped into scratch. first is r's top
+// left pixel; rows are pitch pixels apart.
+struct ShownPixels {
+    const Pixel* first;
+    int pitch;
+};
+ShownPixels shown_pixels(const Page& p, const Palette& palette, const PixelRect& r,
+                         std::vector<Pixel>& scratch);
+// All of p as the window shows it, as 8-bit R, G, B bytes row by row (what a PNG file
+// holds).
+std::vector<unsigned char> shown_rgb(const Page& p, const Palette& palette);
+// All of p as the window shows it (rows p.width apart).
+inline const Pixel* shown_pixels(const Page& p, const Palette& palette,
+                                 std::vector<Pixel>& scratch) {
+    return shown_pixels(p, palette, {0, 0, p.width - 1, p.height - 1}, scratch).first;
+}
 
 // The open window's pixels and drawing state. Owned by the graphics context (context.h)
 // from initwindow to closegraph.
@@ -63,28 +109,52 @@ struct Window {
     std::string title;
     Page pages[BGI_PAGES];
     int active = 0;
+    // The page the window shows. Written on the program's thread under visible_mutex, read
+    // by the window thread under it.
+    int visual = 0;
     DrawState draw;
-    // The window thread reads page 0 to show it. Every write to page 0 holds visible_mutex
-    // and bumps visible_version when done, so the window copies only whole frames, and
-    // only when something changed.
+    Palette palette;  // written under visible_mutex, as visual
+    // The window thread reads the visual page to show it. Every write to it holds
+    // visible_mutex and bumps visible_version when done, so the window copies only whole
+    // frames, and only when something changed.
     std::mutex visible_mutex;
     std::atomic<std::uint64_t> visible_version{0};
-    // The part of page 0 written since a backend last took it (under visible_mutex), so
-    // that it can upload only that; empty when nothing was.
+    // The part of the visual page to show anew since a backend last took it (under
+    // visible_mutex), so that it can upload only that; empty when nothing was. A change of
+    // palette or of visual page makes it the whole page.
     PixelRect visible_changed{0, 0, -1, -1};
+    void show_all_anew() { visible_changed = {0, 0, width - 1, height - 1}; }
     // Drawing calls that have written each page, for programs that keep a page's contents
     // and must notice someone else's drawing on it. Only the program's thread counts.
     std::uint64_t writes[BGI_PAGES] = {};
 };
 
 // The pixels of page p that the drawing calls may write under drawing state d: the page
-// within the clip rectangle. Every drawing call clips to this one rectangle.
+// within the clip rectangle, and within the viewport when it clips. Every drawing call
+// clips to this one rectangle.
 inline PixelRect drawing_clip(const DrawState& d, const Page& p) {
-    return d.clip.meet({0, 0, p.width - 1, p.height - 1});
+    const PixelRect page = d.clip.meet({0, 0, p.width - 1, p.height - 1});
+    if (!d.view.clip) return page;
+    return page.meet({d.view.left, d.view.top, d.view.right, d.view.bottom});
 }
 
 // The open window, or null when none is open.
 Window* open_window();
+// a + b held within int: a point moved by the viewport's origin stays where it was when
+// it lies within 16384 of int's limits, far off any page.
+inline int saturated_sum(int a, long long b) {
+    const long long s = a + b;
+    return static_cast<int>(s < INT_MIN ? INT_MIN : s > INT_MAX ? INT_MAX : s);
+}
+
+// Records a failed call's error for graphresult (state.cpp).
+void set_result(int code);
+// The open window's drawing state to change, or null (and grNoInitGraph) with none open.
+DrawState* state_to_change();
+// The open window's drawing state, or the default one with none open.
+const DrawState& state_to_report();
+// Back to the default palette, shown at once (palette.cpp).
+void reset_palette();
 // The open window; only while one is open.
 inline Window& window() { return *open_window(); }
 
@@ -116,16 +186,20 @@ inline Pixel to_pixel(unsigned long color) {
 unsigned long from_pixel(Pixel p);  // pixel -> colour value, as COLOR(r, g, b) gives it
 
 // Held by a drawing call while it writes: gives it the active page, locked against the
-// window thread while that is the visible page, and on release tells the window that
-// page 0 changed. page is null when there is no window.
+// window thread while that is the visual page, and on release tells the window that it
+// changed. page is null when there is no window (and graphresult says grNoInitGraph).
 class ActivePageLock {
 public:
     ActivePageLock() : window_(open_window()) {
-        if (!window_) return;
+        if (!window_) {
+            set_result(grNoInitGraph);
+            return;
+        }
         page = &window_->pages[window_->active];
         written = {0, 0, page->width - 1, page->height - 1};
         ++window_->writes[window_->active];
-        if (window_->active == 0) lock_ = std::unique_lock<std::mutex>(window_->visible_mutex);
+        if (window_->active == window_->visual)
+            lock_ = std::unique_lock<std::mutex>(window_->visible_mutex);
     }
     ~ActivePageLock() {
         if (!lock_.owns_lock()) return;

@@ -1,5 +1,5 @@
-// png.cpp: writepagepng, a page saved as an 8-bit RGB PNG file through libpng's
-// simplified API. Depends on page.h and libpng.
+// png.cpp: writepagepng, a page as the palette shows it saved as an 8-bit RGB PNG file through
+// libpng's simplified API. Depends on page.h and libpng.
 #include <png.h>
 
 #include <cstdio>
@@ -12,13 +12,7 @@ bool writepagepng(int page, const char* filename) {
     if (!w || page < 0 || page >= BGI_PAGES || !filename) return false;
     const bgi::Page& p = w->pages[page];
 
-    std::vector<unsigned char> rgb(p.pixels.size() * 3);
-    unsigned char* out = rgb.data();
-    for (bgi::Pixel px : p.pixels) {
-        *out++ = static_cast<unsigned char>(px >> 16);
-        *out++ = static_cast<unsigned char>(px >> 8);
-        *out++ = static_cast<unsigned char>(px);
-    }
+    const std::vector<unsigned char> rgb = bgi::shown_rgb(p, w->palette);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(p.width);

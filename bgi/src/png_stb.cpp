@@ -1,7 +1,7 @@
-// png_stb.cpp: writepagepng for builds without libpng (Windows): a page saved as an 8-bit
-// RGB PNG file by stb_image_write, a header-only encoder (Debian's libstb-dev; public
-// domain or MIT, by Sean Barrett) that needs no library. The pixels are the same as
-// libpng's file's; the bytes are not. Depends on page.h.
+// png_stb.cpp: writepagepng for builds without libpng (Windows): a page as the palette
+// shows it saved as an 8-bit RGB PNG file by stb_image_write, a header-only encoder
+// (Debian's libstb-dev; public domain or MIT, by Sean Barrett) that needs no library. The
+// pixels are the same as libpng's file's; the bytes are not. Depends on page.h.
 #include <cstdio>
 #include <vector>
 
@@ -31,13 +31,7 @@ bool writepagepng(int page, const char* filename) {
     if (!w || page < 0 || page >= BGI_PAGES || !filename) return false;
     const bgi::Page& p = w->pages[page];
 
-    std::vector<unsigned char> rgb(p.pixels.size() * 3);
-    unsigned char* out = rgb.data();
-    for (bgi::Pixel px : p.pixels) {
-        *out++ = static_cast<unsigned char>(px >> 16);
-        *out++ = static_cast<unsigned char>(px >> 8);
-        *out++ = static_cast<unsigned char>(px);
-    }
+    const std::vector<unsigned char> rgb = bgi::shown_rgb(p, w->palette);
     // Encoded whole before the file is opened, so that a failure leaves no file behind.
     std::vector<unsigned char> encoded;
     if (!stbi_write_png_to_func(append, &encoded, p.width, p.height, 3, rgb.data(), p.width * 3))

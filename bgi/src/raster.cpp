@@ -40,6 +40,7 @@
 #include <cmath>
 #include <vector>
 
+#include "fill.h"
 #include "raster.h"
 
 namespace bgi {
@@ -149,15 +150,19 @@ public:
             r.push_back({x0, x1});
         }
     }
-    // Writes the union of each row's intervals and empties the rows.
-    void fill(const Target& t, Pixel c) {
+    // Writes (or with xor_write xors c into) the union of each row's intervals, each pixel
+    // once, and empties the rows.
+    void fill(const Target& t, Pixel c, bool xor_write = false) {
         for (int y = first_; y <= last_; ++y) {
             std::vector<Interval>& r = rows_[y];
             std::sort(r.begin(), r.end(), [](Interval a, Interval b) { return a.x0 < b.x0; });
             for (std::size_t i = 0; i < r.size();) {
                 int x0 = r[i].x0, x1 = r[i].x1;
                 for (++i; i < r.size() && r[i].x0 <= x1 + 1; ++i) x1 = std::max(x1, r[i].x1);
-                fill_span(t, y, x0, x1, c);
+                if (xor_write)
+                    xor_span(t, y, x0, x1, c);
+                else
+                    fill_span(t, y, x0, x1, c);
             }
             r.clear();
         }
@@ -175,9 +180,10 @@ private:
     int first_ = INT_MAX, last_ = -1;
 };
 
-// Writes the thin runs with a pen of the given thickness.
-void stroke(const Target& t, const Runs& runs, int thickness, Pixel c) {
-    if (thickness <= 1) {
+// Writes the thin runs with a pen of the given thickness. With xor_write, c is xored into
+// the pixels instead, each once however often the runs and the pen cover it.
+void stroke(const Target& t, const Runs& runs, int thickness, Pixel c, bool xor_write = false) {
+    if (thickness <= 1 && !xor_write) {
         for (const Run& r : runs.all()) fill_span(t, r.y, r.x0, r.x1, c);
         return;
     }
@@ -189,7 +195,7 @@ void stroke(const Target& t, const Runs& runs, int thickness, Pixel c) {
             if (y >= t.clip.y0 && y <= t.clip.y1) spans.add(y, r.x0 + pen.lo[d], r.x1 + pen.hi[d]);
         }
     }
-    spans.fill(t, c);
+    spans.fill(t, c, xor_write);
 }
 
 // ---- 2. Lines --------------------------------------------------------------------------
@@ -304,9 +310,95 @@ void outline_ellipse(const Target& t, const DrawState& d, int x, int y, const Sw
     stroke(t, runs, d.thickness, to_pixel(d.color));
 }
 
+// The largest s >= 0 with s * s <= n; -1 when n < 0.
+i64 isqrt(i64 n) {
+    if (n < 0) return -1;
+    i64 s = static_cast<i64>(std::sqrt(static_cast<double>(n)));
+    while (s * s > n) --s;
+    while ((s + 1) * (s + 1) <= n) ++s;
+    return s;
+}
+
+// Adds the thin circle of radius r >= 0 about (cx, cy) within bd, by the midpoint rule: in
+// the octant from 12 o'clock to 45 degrees, column x >= 0 takes row y(x), the largest y with
+// x^2 + (y - 1/2)^2 < r^2 (so y(0) = r), for every x with x <= y(x); the other seven
+// octants mirror it. The incremental form (d = 1 - r, ...) makes the same choices, since
+// x^2 + (y - 1/2)^2 - r^2 is never zero. Here each row is found directly, so a huge circle
+// costs only the rows within bd: row Y from the centre holds the columns x whose y(x) is
+// Y, and, while Y <= the octant's last column, the mirrored pixel at y(Y).
+void circle_runs(i64 cx, i64 cy, i64 r, const Bounds& bd, Runs& out) {
+    auto add = [&](i64 y, i64 x0, i64 x1) {
+        x0 = std::max(x0, bd.x0);
+        x1 = std::min(x1, bd.x1);
+        if (x0 <= x1) out.span(y, x0, x1);
+    };
+    if (r == 0) {
+        if (bd.holds(cx, cy)) add(cy, cx, cx);
+        return;
+    }
+    const i64 rr = r * r;
+    // The octant's last column: the largest x with x <= y(x), that is 2x^2 - x < r^2.
+    i64 last = isqrt(rr / 2) + 2;
+    while (2 * last * last - last >= rr) --last;
+    auto y_of = [rr](i64 x) {
+        i64 y = isqrt(rr - x * x) + 1;
+        while (y * y - y >= rr - x * x) --y;
+        return y;
+    };
+    const i64 y0 = std::max(cy - r, bd.y0), y1 = std::min(cy + r, bd.y1);
+    for (i64 y = y0; y <= y1; ++y) {
+        const i64 dy = std::llabs(y - cy);
+        const i64 hi = std::min(isqrt(rr - dy * dy + dy - 1), last);
+        const i64 lo = isqrt(rr - dy * dy - dy - 1) + 1;
+        const i64 side = dy <= last ? y_of(dy) : -1;
+        if (side >= 0) add(y, cx - side, cx - side);
+        if (lo <= hi) {
+            add(y, cx - hi, cx - lo);
+            add(y, cx + lo, cx + hi);
+        }
+        if (side >= 0) add(y, cx + side, cx + side);
+    }
+}
+
+// The point of the ellipse (radii a, b) about (cx, cy) at angle degrees, rounded.
+std::pair<int, int> ellipse_point(i64 cx, i64 cy, i64 a, i64 b, int degrees) {
+    constexpr double kRadians = 0.017453292519943295;  // pi / 180
+    const double t = static_cast<double>(degrees % 360) * kRadians;
+    auto to_int = [](double v) {
+        return static_cast<int>(std::clamp<double>(std::round(v), INT_MIN, INT_MAX));
+    };
+    return {to_int(static_cast<double>(cx) + static_cast<double>(a) * std::cos(t)),
+            to_int(static_cast<double>(cy) - static_cast<double>(b) * std::sin(t))};
+}
+
+// Fills the pixels of the filled ellipse (radii a, b) about (cx, cy) whose direction from
+// the centre lies in the sweep: a pie slice of what fillellipse fills.
+void fill_sector(const Target& t, i64 cx, i64 cy, i64 a, i64 b, const Sweep& sweep,
+                 const FillStyle& f) {
+    const i64 y0 = std::max<i64>(cy - b, t.clip.y0), y1 = std::min<i64>(cy + b, t.clip.y1);
+    for (i64 y = y0; y <= y1; ++y) {
+        const i64 w = half_width(a, b, y - cy);
+        const i64 x0 = std::max<i64>(cx - w, t.clip.x0), x1 = std::min<i64>(cx + w, t.clip.x1);
+        if (sweep.full) {
+            fill_styled_span(t, y, x0, x1, f);
+            continue;
+        }
+        for (i64 x = x0; x <= x1;) {
+            if (!sweep.keeps(x - cx, y - cy)) {
+                ++x;
+                continue;
+            }
+            i64 end = x;
+            while (end < x1 && sweep.keeps(end + 1 - cx, y - cy)) ++end;
+            fill_styled_span(t, y, x, end, f);
+            x = end + 1;
+        }
+    }
+}
+
 // ---- 4. Polygon fill -------------------------------------------------------------------
 
-void fill_polygon(const Target& t, int n, const int* pts, Pixel c) {
+void fill_polygon(const Target& t, int n, const int* pts, const FillStyle& f) {
     i64 top = pts[1], bottom = pts[1];
     for (int i = 1; i < n; ++i) {
         top = std::min<i64>(top, pts[2 * i + 1]);
@@ -331,7 +423,8 @@ void fill_polygon(const Target& t, int n, const int* pts, Pixel c) {
             xs.push_back(xa - floor_div(-num, yb - ya));
         }
         std::sort(xs.begin(), xs.end());
-        for (std::size_t k = 0; k + 1 < xs.size(); k += 2) fill_span(t, y, xs[k], xs[k + 1] - 1, c);
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
+            fill_styled_span(t, y, xs[k], xs[k + 1] - 1, f);
     }
 }
 
@@ -413,25 +506,64 @@ void fill_box(const Target& t, const Box& b, Pixel c) {
 }  // namespace bgi
 
 // ---- 6. The drawing calls --------------------------------------------------------------
+// Each takes viewport coordinates and moves them to the page by the viewport's origin.
+
+namespace bgi {
+namespace {
+
+// The points moved to the page; the caller's own when the origin is the page's corner.
+const int* on_page(const DrawState& d, int n, const int* points) {
+    if (d.view.left == 0 && d.view.top == 0) return points;
+    static thread_local std::vector<int> moved;
+    moved.resize(2 * static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        moved[2 * i] = saturated_sum(points[2 * i], d.view.left);
+        moved[2 * i + 1] = saturated_sum(points[2 * i + 1], d.view.top);
+    }
+    return moved.data();
+}
+
+// Records the centre and end points of an arc for getarccoords, in viewport coordinates.
+void record_arc(DrawState& d, int x, int y, int stangle, int endangle, int a, int b) {
+    const auto [xs, ys] = ellipse_point(x, y, a, b, stangle);
+    const auto [xe, ye] = ellipse_point(x, y, a, b, endangle);
+    d.last_arc = {x, y, xs, ys, xe, ye};
+}
+
+// The vertical radius of a circle of radius r under the aspect ratio.
+int aspect_radius(const DrawState& d, int r) {
+    return static_cast<int>(std::min<i64>(static_cast<i64>(r) * d.xasp / d.yasp, INT_MAX));
+}
+
+}  // namespace
+}  // namespace bgi
 
 void line(int x1, int y1, int x2, int y2) {
     const int pts[] = {x1, y1, x2, y2};
     drawpoly(2, pts);
 }
 
-void drawpoly(int numpoints, const int* points) {
+void rectangle(int left, int top, int right, int bottom) {
+    const int pts[] = {left, top, right, top, right, bottom, left, bottom, left, top};
+    drawpoly(5, pts);
+}
+
+void drawpoly(int numpoints, const int* pointsxy) {
     bgi::ActivePageLock t;
-    if (!t.page || numpoints < 1 || !points) return;
+    if (!t.page) return;
+    if (numpoints < 1 || !pointsxy) return bgi::set_result(grError);
     const bgi::Target out = bgi::target(t);
     if (out.clip.empty()) return;
     const bgi::DrawState& d = t.draw();
-    if (numpoints == 2 && bgi::square_solid_pen(d) &&
+    const int* points = bgi::on_page(d, numpoints, pointsxy);
+    const bool copy = d.writemode == COPY_PUT;
+    if (copy && numpoints == 2 && bgi::square_solid_pen(d) &&
         (points[0] == points[2] || points[1] == points[3])) {
         bgi::pen_line(out, points, d.thickness, bgi::to_pixel(d.color));
         return;
     }
     bgi::Box box;
-    if (numpoints == 5 && points[8] == points[0] && points[9] == points[1] &&
+    if (copy && numpoints == 5 && points[8] == points[0] && points[9] == points[1] &&
         bgi::square_solid_pen(d) && bgi::axis_box(points, box)) {
         bgi::frame(out, box, d.thickness, bgi::to_pixel(d.color));
         return;
@@ -439,19 +571,21 @@ void drawpoly(int numpoints, const int* points) {
     const bgi::Bounds b(out, d.thickness);
     bgi::Runs runs;
     bgi::path_runs(numpoints, points, d, b, runs);
-    bgi::stroke(out, runs, d.thickness, bgi::to_pixel(d.color));
+    bgi::stroke(out, runs, d.thickness, bgi::to_pixel(d.color), !copy);
 }
 
-void fillpoly(int numpoints, const int* points) {
+void fillpoly(int numpoints, const int* pointsxy) {
     bgi::ActivePageLock t;
-    if (!t.page || numpoints < 1 || !points) return;
+    if (!t.page) return;
+    if (numpoints < 1 || !pointsxy) return bgi::set_result(grError);
     const bgi::Target out = bgi::target(t);
     if (out.clip.empty()) return;
     const bgi::DrawState& d = t.draw();
-    const bgi::Pixel fill = bgi::to_pixel(d.fillpattern == EMPTY_FILL ? d.bkcolor : d.fillcolor);
+    const int* points = bgi::on_page(d, numpoints, pointsxy);
+    const bgi::FillStyle fill = bgi::fill_style(d);
     bgi::Box box;
-    if (numpoints == 4 && bgi::square_solid_pen(d) && bgi::axis_box(points, box)) {
-        bgi::fill_box(out, box, fill);
+    if (!fill.tile && numpoints == 4 && bgi::square_solid_pen(d) && bgi::axis_box(points, box)) {
+        bgi::fill_box(out, box, fill.ink);
         bgi::frame(out, box, d.thickness, bgi::to_pixel(d.color));
         return;
     }
@@ -469,28 +603,70 @@ void fillpoly(int numpoints, const int* points) {
 
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
     bgi::ActivePageLock t;
-    if (!t.page || xradius < 0 || yradius < 0) return;
+    if (!t.page) return;
+    if (xradius < 0 || yradius < 0) return bgi::set_result(grError);
     const bgi::Target out = bgi::target(t);
     if (out.clip.empty()) return;
-    bgi::outline_ellipse(out, t.draw(), x, y, bgi::Sweep(stangle, endangle), xradius, yradius);
+    bgi::DrawState& d = bgi::window().draw;
+    bgi::record_arc(d, x, y, stangle, endangle, xradius, yradius);
+    bgi::outline_ellipse(out, d, bgi::saturated_sum(x, d.view.left),
+                         bgi::saturated_sum(y, d.view.top), bgi::Sweep(stangle, endangle), xradius,
+                         yradius);
 }
 
 void arc(int x, int y, int stangle, int endangle, int radius) {
-    ellipse(x, y, stangle, endangle, radius, radius);
+    ellipse(x, y, stangle, endangle, radius, bgi::aspect_radius(bgi::state_to_report(), radius));
 }
 
-void fillellipse(int x, int y, int xradius, int yradius) {
+void getarccoords(arccoordstype* arccoords) {
+    if (arccoords) *arccoords = bgi::state_to_report().last_arc;
+}
+
+void circle(int x, int y, int radius) {
     bgi::ActivePageLock t;
-    if (!t.page || xradius < 0 || yradius < 0) return;
+    if (!t.page) return;
+    if (radius < 0) return bgi::set_result(grError);
     const bgi::Target out = bgi::target(t);
     if (out.clip.empty()) return;
     const bgi::DrawState& d = t.draw();
-    const bgi::Pixel fill = bgi::to_pixel(d.fillpattern == EMPTY_FILL ? d.bkcolor : d.fillcolor);
-    const long long top = std::max<long long>(static_cast<long long>(y) - yradius, out.clip.y0);
-    const long long bottom = std::min<long long>(static_cast<long long>(y) + yradius, out.clip.y1);
-    for (long long row = top; row <= bottom; ++row) {
-        const long long w = bgi::half_width(xradius, yradius, row - y);
-        bgi::fill_span(out, row, static_cast<long long>(x) - w, x + w, fill);
+    const int cx = bgi::saturated_sum(x, d.view.left), cy = bgi::saturated_sum(y, d.view.top);
+    if (d.xasp != d.yasp) {
+        bgi::outline_ellipse(out, d, cx, cy, bgi::Sweep(0, 360), radius,
+                             bgi::aspect_radius(d, radius));
+        return;
     }
-    bgi::outline_ellipse(out, d, x, y, bgi::Sweep(0, 360), xradius, yradius);
+    const bgi::Bounds b(out, d.thickness);
+    bgi::Runs runs;
+    bgi::circle_runs(cx, cy, radius, b, runs);
+    bgi::stroke(out, runs, d.thickness, bgi::to_pixel(d.color));
+}
+
+void fillellipse(int x, int y, int xradius, int yradius) { sector(x, y, 0, 360, xradius, yradius); }
+
+void sector(int x, int y, int stangle, int endangle, int xradius, int yradius) {
+    bgi::ActivePageLock t;
+    if (!t.page) return;
+    if (xradius < 0 || yradius < 0) return bgi::set_result(grError);
+    const bgi::Target out = bgi::target(t);
+    if (out.clip.empty()) return;
+    bgi::DrawState& d = bgi::window().draw;
+    const int cx = bgi::saturated_sum(x, d.view.left), cy = bgi::saturated_sum(y, d.view.top);
+    const bgi::Sweep sweep(stangle, endangle);
+    bgi::fill_sector(out, cx, cy, xradius, yradius, sweep, bgi::fill_style(d));
+    bgi::outline_ellipse(out, d, cx, cy, sweep, xradius, yradius);
+    if (sweep.full) return;
+    bgi::record_arc(d, x, y, stangle, endangle, xradius, yradius);
+    // The two radii, solid, in the drawing colour and thickness.
+    const arccoordstype& a = d.last_arc;
+    const int radii[] = {a.xstart, a.ystart, a.x, a.y, a.xend, a.yend};
+    const int* pts = bgi::on_page(d, 3, radii);
+    const bgi::Bounds b(out, d.thickness);
+    bgi::Runs runs;
+    bgi::line_runs(pts[0], pts[1], pts[2], pts[3], 0xFFFF, b, runs);
+    bgi::line_runs(pts[2], pts[3], pts[4], pts[5], 0xFFFF, b, runs);
+    bgi::stroke(out, runs, d.thickness, bgi::to_pixel(d.color));
+}
+
+void pieslice(int x, int y, int stangle, int endangle, int radius) {
+    sector(x, y, stangle, endangle, radius, bgi::aspect_radius(bgi::state_to_report(), radius));
 }

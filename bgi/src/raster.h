@@ -41,6 +41,24 @@ inline void fill_span(const Target& t, long long y, long long x0, long long x1, 
     std::fill_n(t.page.row(static_cast<int>(y)) + x0, x1 - x0 + 1, c);
 }
 
+// Xors c's colour into pixels x0..x1 (both included) of row y, clipped to the page.
+inline void xor_span(Page& p, long long y, long long x0, long long x1, Pixel c) {
+    if (y < 0 || y >= p.height) return;
+    x0 = std::max(x0, 0LL);
+    x1 = std::min(x1, static_cast<long long>(p.width) - 1);
+    Pixel* row = p.row(static_cast<int>(y));
+    for (long long x = x0; x <= x1; ++x) row[x] ^= c & 0x00FFFFFFu;
+}
+
+// Xors c's colour into pixels x0..x1 (both included) of row y, clipped.
+inline void xor_span(const Target& t, long long y, long long x0, long long x1, Pixel c) {
+    if (y < t.clip.y0 || y > t.clip.y1) return;
+    x0 = std::max<long long>(x0, t.clip.x0);
+    x1 = std::min<long long>(x1, t.clip.x1);
+    Pixel* row = t.page.row(static_cast<int>(y));
+    for (long long x = x0; x <= x1; ++x) row[x] ^= c & 0x00FFFFFFu;
+}
+
 // Fills the first N pixels of each of rows rows from corner, stride pixels apart.
 template <std::size_t N>
 void fill_columns(Pixel* corner, std::size_t rows, std::size_t stride, Pixel c) {

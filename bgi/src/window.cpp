@@ -100,7 +100,8 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     return 0;
 }
 
-void closegraph(int) { bgi::current.reset(); }
+void closegraph() { bgi::current.reset(); }
+void closegraph(int) { closegraph(); }
 
 int getwindowwidth() {
     bgi::Backend* backend = bgi::backend();

@@ -253,6 +253,24 @@ TEST_F(RealWindow, KeysArriveAsTheirCodes) {
     }
 }
 
+// The window shows the visual page through the palette: a palette change or a new visual
+// page shows anew every pixel, and a block put after it (putimage uploads only its own
+// rectangle) shows through the palette too.
+TEST_F(RealWindow, ShowsTheVisualPageThroughThePalette) {
+    const std::string kDarkBlue = "0,0,128", kGreen = "0,128,0", kYellow = "255,255,0";
+    shell("xdotool windowfocus --sync " + id_);
+    shell("xdotool key p");
+    ASSERT_EQ(probe_->line(), "key 112");
+    EXPECT_EQ(colour_at(30, 120, kDarkBlue), kDarkBlue);
+    EXPECT_EQ(colour_at(75, 105, kDarkBlue), kDarkBlue);
+    EXPECT_EQ(colour_at(150, 30, kWhite), kWhite);
+    shell("xdotool key v");
+    ASSERT_EQ(probe_->line(), "key 118");
+    EXPECT_EQ(colour_at(105, 105, kYellow), kYellow);
+    EXPECT_EQ(colour_at(150, 30, kGreen), kGreen);
+    EXPECT_EQ(colour_at(0, 0, kGreen), kGreen);
+}
+
 TEST_F(RealWindow, CloseRequestEndsTheProgramWithZero) {
     shell(std::string(X_CLOSE_REQUEST) + " " + id_);
     EXPECT_EQ(probe_->exit_status(), 0);

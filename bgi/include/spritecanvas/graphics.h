@@ -1,95 +1,371 @@
 // graphics.h: our implementation of the classic BGI function set with the common window,
 // page, mouse-queue and RGB-colour extensions. Pages are 32-bit pixel buffers drawn by our
 // own rasterizer; the window runs on SDL2 on a thread of its own, or headless for tests
-// (BGI_HEADLESS=1). Nothing here exposes SDL.
-//
-// Conventions for every drawing call: coordinates are pixels of the active page, origin at
-// the top-left, y downwards. Anything outside the page is clipped; no call writes outside a
-// buffer, whatever its arguments. Drawing before initwindow, or on a page that does not
-// exist, does nothing (queries answer 0).
+// (BGI_HEADLESS=1). Nothing here exposes SDL. Usable from C and C++ alike.
 #pragma once
+
+/// @file
+/// The classic BGI graphics functions, and the window, page, mouse and RGB extensions.
+///
+/// Conventions for every drawing call: coordinates are pixels of the active page relative
+/// to the viewport's origin (the page's top-left until setviewport), y downwards. Anything
+/// outside the page, or outside the viewport when it clips, is clipped; no call writes
+/// outside a buffer, whatever its arguments. A call before initgraph or initwindow does
+/// nothing and sets graphresult() to grNoInitGraph (queries answer 0 or the default). A
+/// call with an argument out of range sets the error named on it and changes nothing.
 
 #include "bgi_colors.h"  // the colours: palette names, COLOR(r, g, b) and its components
 
+#ifdef __cplusplus
+/// In C++ a parameter may have a default value; C programs pass every argument.
+#define BGI_DEFAULT(value) = value
+extern "C" {
+#else
+#include <stdbool.h>
+/// In C a parameter has no default value: C programs pass every argument.
+#define BGI_DEFAULT(value)
+#endif
+
+// ---- Errors ----------------------------------------------------------------------------
+
+/// Results of graphresult(): what went wrong in the last failed call.
+enum graphics_errors {
+    grOk = 0,                ///< no error
+    grNoInitGraph = -1,      ///< graphics not open: call initgraph or initwindow first
+    grNotDetected = -2,      ///< no graphics hardware detected
+    grFileNotFound = -3,     ///< driver file not found
+    grInvalidDriver = -4,    ///< unknown or unsupported graphics driver
+    grNoLoadMem = -5,        ///< not enough memory to load the driver
+    grNoScanMem = -6,        ///< not enough memory for a scan fill
+    grNoFloodMem = -7,       ///< not enough memory for a flood fill
+    grFontNotFound = -8,     ///< font file not found
+    grNoFontMem = -9,        ///< not enough memory to load the font
+    grInvalidMode = -10,     ///< mode not supported by the driver
+    grError = -11,           ///< an argument out of range, or another error
+    grIOerror = -12,         ///< input or output error
+    grInvalidFont = -13,     ///< invalid font file
+    grInvalidFontNum = -14,  ///< unknown font number
+    grInvalidVersion = -18   ///< wrong driver or font version
+};
+/// The result of the last failed call since the previous graphresult(), or grOk; resets it
+/// to grOk.
+int graphresult(void);
+/// A one-line message for an error code; "Unknown error" for a code not in graphics_errors.
+char* grapherrormsg(int errorcode);
+
+// ---- Drivers and modes -----------------------------------------------------------------
+
+/// Graphics drivers for initgraph; only DETECT and VGA open graphics.
+enum graphics_drivers {
+    CURRENT_DRIVER = -1,  ///< (for getmoderange) the driver in use
+    DETECT = 0,           ///< let initgraph choose: VGA, VGAHI
+    CGA,                  ///< not supported (grInvalidDriver)
+    MCGA,                 ///< not supported
+    EGA,                  ///< not supported
+    EGA64,                ///< not supported
+    EGAMONO,              ///< not supported
+    IBM8514,              ///< not supported
+    HERCMONO,             ///< not supported
+    ATT400,               ///< not supported
+    VGA,                  ///< the one driver: a 640 x 480 window in 16 palette colours
+    PC3270                ///< not supported
+};
+/// Modes of the VGA driver; only VGAHI opens (the others give grInvalidMode).
+enum graphics_modes {
+    VGALO = 0,   ///< 640 x 200, 16 colours (not supported)
+    VGAMED = 1,  ///< 640 x 350, 16 colours (not supported)
+    VGAHI = 2    ///< 640 x 480, 16 colours
+};
+/// Opens a 640 x 480 window (BGI_HEADLESS=1: none, as initwindow) showing page 0, cleared
+/// to black, with the default state of graphdefaults(). *graphdriver DETECT or VGA and
+/// *graphmode VGAHI (any mode with DETECT) are accepted and set to VGA, VGAHI; otherwise
+/// *graphdriver is set to the error (grInvalidDriver, grInvalidMode; grError for a null
+/// pointer), as is graphresult(). Graphics already open are closed first. pathtodriver
+/// is ignored: there are no driver files.
+void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);
+/// Sets *graphdriver to VGA and *graphmode to VGAHI (null pointers are skipped).
+void detectgraph(int* graphdriver, int* graphmode);
+/// VGAHI while graphics are open; grNoInitGraph before.
+int getgraphmode(void);
+/// Clears the active page and resets the state (graphdefaults); only VGAHI is a mode
+/// (others: grInvalidMode).
+void setgraphmode(int mode);
+/// The classic return to text mode: the window stays as it is (there is no text screen).
+void restorecrtmode(void);
+/// "VGA".
+char* getdrivername(void);
+/// The mode's name ("640 x 480 VGA" for VGAHI); "Invalid mode" for a number not in
+/// graphics_modes.
+char* getmodename(int mode_number);
+/// The largest mode number of the driver: VGAHI.
+int getmaxmode(void);
+/// The modes initgraph accepts for the driver (VGA, DETECT or CURRENT_DRIVER): VGAHI to
+/// VGAHI; -1 and -1 (and grInvalidDriver) for any other driver.
+void getmoderange(int graphdriver, int* lomode, int* himode);
+/// There are no loadable drivers: returns grError and sets it.
+int installuserdriver(const char* name, int (*detect)(void));
+/// There are no loadable drivers: returns grInvalidDriver and sets it.
+int registerbgidriver(void (*driver)(void));
+/// Accepted and ignored (no fixed buffers here); returns the classic default, 4096.
+unsigned setgraphbufsize(unsigned bufsize);
+
 // ---- Windows and pages -----------------------------------------------------------------
-enum { ALL_WINDOWS = -2, CURRENT_WINDOW = -1 };
-enum { BGI_PAGES = 3 };  // pages per window; page 0 is the one the window shows
 
-// Opens the window (drawing area width x height, each 1 to 16384) at (left, top) and
-// creates its pages, cleared to black; the window shows page 0 and runs on a thread of its
-// own. Returns the window number, 0 for the first window; -1 if a window is already open
-// or the size is out of range. With closeflag true, closing the window ends the program
-// at once with status 0; with false, a close request is ignored. With no display it
-// prints one line to standard error and exits with status 1. BGI_HEADLESS=1: no window
-// (see "Headless mode" below).
-int initwindow(int width, int height, const char* title = "Windows BGI", int left = 0, int top = 0,
-               bool dbflag = false, bool closeflag = true);
-// Closes the window and empties the queues; drawing calls then do nothing, and
-// initwindow may open a new window.
-void closegraph(int window = ALL_WINDOWS);
-// Outer size of the window in pixels: the drawing area until the player resizes the
-// window, after that the new size (the picture is scaled into it, letterboxed).
-int getwindowwidth();
-int getwindowheight();         // (see getwindowwidth)
-int getmaxx();                 // drawing-area width - 1
-int getmaxy();                 // drawing-area height - 1
-void setactivepage(int page);  // later drawing goes to page (0..BGI_PAGES-1); others ignored
-// The page drawing goes to.
-int getactivepage();
+/// Window numbers for closegraph.
+enum bgi_windows {
+    ALL_WINDOWS = -2,    ///< every window
+    CURRENT_WINDOW = -1  ///< the current window
+};
+/// Pages per window; page 0 is the one the window shows until setvisualpage.
+enum bgi_limits { BGI_PAGES = 3 };
 
-// ---- Drawing state ---------------------------------------------------------------------
-// Line styles of setlinestyle (their patterns below).
-enum line_styles { SOLID_LINE, DOTTED_LINE, CENTER_LINE, DASHED_LINE, USERBIT_LINE };
-// Fill patterns of setfillstyle.
-enum fill_styles { EMPTY_FILL, SOLID_FILL };
-void setcolor(unsigned long color);  // colour of lines, outlines and text
-// The drawing colour.
-unsigned long getcolor();
-void setbkcolor(unsigned long color);  // background: cleardevice and the box behind text
-// The background colour.
-unsigned long getbkcolor();
-// style: a line_styles value; pattern: the 16-bit pattern of USERBIT_LINE (its low 16
-// bits); thickness in pixels, clamped to 1..1024. A style outside line_styles leaves the
-// style as it was. Patterns, first pixel in the top bit: SOLID 0xFFFF, DOTTED 0xCCCC,
-// CENTER 0xFC78, DASHED 0xF8F8. Each line (and each segment of drawpoly/fillpoly) counts
-// its pixels from its first end point along its longer axis; pixel i is drawn when bit
-// 15 - i % 16 is set. Thick lines are drawn with a round pen (2 and 3 are square).
-// Arcs and ellipses use the thickness but are always solid.
+/// Opens the window (drawing area width x height, each 1 to 16384) at (left, top) and
+/// creates its pages, cleared to black; the window shows page 0 and runs on a thread of its
+/// own. Returns the window number, 0 for the first window; -1 if a window is already open
+/// or the size is out of range. With closeflag true, closing the window ends the program
+/// at once with status 0; with false, a close request is ignored. With no display it
+/// prints one line to standard error and exits with status 1. BGI_HEADLESS=1: no window
+/// (see "Headless mode" below).
+int initwindow(int width, int height, const char* title BGI_DEFAULT("Windows BGI"),
+               int left BGI_DEFAULT(0), int top BGI_DEFAULT(0), bool dbflag BGI_DEFAULT(false),
+               bool closeflag BGI_DEFAULT(true));
+/// Closes the window and empties the queues; drawing calls then do nothing, and
+/// initgraph or initwindow may open a new window.
+void closegraph(void);
+/// Outer size of the window in pixels: the drawing area until the player resizes the
+/// window, after that the new size (the picture is scaled into it, letterboxed).
+int getwindowwidth(void);
+/// Outer height of the window in pixels (see getwindowwidth).
+int getwindowheight(void);
+int getmaxx(void);  ///< drawing-area width - 1 (639 after initgraph)
+int getmaxy(void);  ///< drawing-area height - 1 (479 after initgraph)
+/// Later drawing goes to page (0..BGI_PAGES-1); others: grError.
+void setactivepage(int page);
+int getactivepage(void);  ///< the page drawing goes to
+/// The window shows page (0..BGI_PAGES-1) from now on; others: grError.
+void setvisualpage(int page);
+int getvisualpage(void);  ///< the page the window shows
+
+// ---- Colours and palette ---------------------------------------------------------------
+// Pages hold colours, not palette numbers, so the palette is applied where a page is
+// shown (the window, snapshots, writepagepng): a pixel in one of the sixteen colours of
+// enum colors shows as its palette entry does now, as on the classic hardware, and a
+// COLOR(r, g, b) colour that is no palette colour shows as itself. getpixel still answers
+// the colour drawn. The hardware behind the palette is the classic VGA's: each of the 16
+// entries names one of 64 hardware colours (setpalette), and each hardware colour's RGB
+// value can be set (setrgbpalette). By default entry i names the hardware colour that
+// shows as colour i (getdefaultpalette); the other hardware colours show as the classic
+// 64-colour set (0, 85, 170 or 255 per component).
+
+/// Largest number in a palette: palettetype holds MAXCOLORS + 1 entries.
+#define MAXCOLORS 15
+/// A palette: its size and, for each entry, the hardware colour (0-63) it shows;
+/// -1 in setallpalette leaves an entry as it is.
+struct palettetype {
+    unsigned char size;                 ///< entries in use: 16
+    signed char colors[MAXCOLORS + 1];  ///< hardware colour of each entry
+};
+/// The colour of lines, outlines and text: 0-15 or COLOR(r, g, b).
+void setcolor(unsigned long color);
+unsigned long getcolor(void);  ///< the drawing colour
+/// Background: cleardevice, clearviewport, the box behind text, EMPTY_FILL and the clear
+/// bits of fill patterns.
+void setbkcolor(unsigned long color);
+unsigned long getbkcolor(void);  ///< the background colour
+int getmaxcolor(void);           ///< 15: the largest palette colour number
+int getpalettesize(void);        ///< 16 entries
+/// Entry colornum (0-15) shows hardware colour color (0-63); others: grError.
+void setpalette(int colornum, int color);
+/// Sets every entry whose colour is not -1; an entry outside 0-63 or a null palette: grError
+/// and nothing changes.
+void setallpalette(const struct palettetype* palette);
+/// Copies the current palette into *palette (null: ignored).
+void getpalette(struct palettetype* palette);
+/// The palette initgraph starts with: 0, 1, 2, 3, 4, 5, 20, 7, 56, 57, ..., 63.
+struct palettetype* getdefaultpalette(void);
+/// Hardware colour colornum (0-63) shows as (red, green, blue), each taken modulo 256
+/// (all 8 bits count); colornum out of range: grError.
+void setrgbpalette(int colornum, int red, int green, int blue);
+
+// ---- Line style and write mode ---------------------------------------------------------
+
+/// Line styles of setlinestyle.
+enum line_styles {
+    SOLID_LINE,   ///< every pixel
+    DOTTED_LINE,  ///< 2 on, 2 off (0xCCCC)
+    CENTER_LINE,  ///< dash and dot (0xFC78)
+    DASHED_LINE,  ///< 5 on, 3 off (0xF8F8)
+    USERBIT_LINE  ///< the caller's 16-bit pattern
+};
+/// Line thicknesses of the classic library; any thickness 1-1024 is accepted.
+enum line_widths {
+    NORM_WIDTH = 1,  ///< one pixel
+    THICK_WIDTH = 3  ///< three pixels
+};
+/// A line style as getlinesettings gives it.
+struct linesettingstype {
+    int linestyle;      ///< a line_styles value
+    unsigned upattern;  ///< the pattern of USERBIT_LINE
+    int thickness;      ///< in pixels
+};
+/// style: a line_styles value; pattern: the 16-bit pattern of USERBIT_LINE (its low 16
+/// bits); thickness in pixels, clamped to 1..1024. A style outside line_styles sets
+/// grError and leaves the style (not the thickness) as it was. Each line (and each segment of a
+/// polygon) counts its pixels from its first end point along its longer axis; pixel i is drawn when
+/// bit 15 - i % 16 of the pattern is set. Thick lines are drawn with a round pen (2 and 3 are
+/// square). Arcs, circles and ellipses use the thickness but are always solid.
 void setlinestyle(int style, unsigned pattern, int thickness);
-// Fill of fillpoly and fillellipse: EMPTY_FILL fills in the background colour, any other
-// pattern solid in color.
-void setfillstyle(int pattern, unsigned long color);
+/// Copies the line style into *settings (null: ignored).
+void getlinesettings(struct linesettingstype* settings);
+/// How lines (line, lineto, linerel, rectangle, drawpoly) combine with the page:
+/// COPY_PUT draws, XOR_PUT xors the colour's RGB value into the page (drawing it twice
+/// restores the page); others: grError. Other shapes and fills always draw.
+void setwritemode(int mode);
 
-// Clip rectangle (an extension): the drawing calls below (putpixel, line, the curves,
-// drawpoly, fillpoly and outtextxy) write only the pixels of the active page within
-// (left, top)-(right, bottom), corners included, in page pixels; within it each writes
-// exactly the pixels it writes without a clip (a line's style pattern runs on across the
-// edge). An empty rectangle (left > right or top > bottom) lets nothing through. It holds
-// for every page until changed; cleardevice, getimage and putimage ignore it. A new
-// window starts without one.
+// ---- Fill style ------------------------------------------------------------------------
+
+/// Fill patterns of setfillstyle: 8 x 8 tiles laid from the page's top-left corner, set
+/// bits in the fill colour and clear bits in the background colour.
+enum fill_patterns {
+    EMPTY_FILL,       ///< the background colour
+    SOLID_FILL,       ///< the fill colour
+    LINE_FILL,        ///< --- horizontal lines
+    LTSLASH_FILL,     ///< /// thin slashes
+    SLASH_FILL,       ///< /// thick slashes
+    BKSLASH_FILL,     ///< \\\ thick backslashes
+    LTBKSLASH_FILL,   ///< \\\ thin backslashes
+    HATCH_FILL,       ///< light hatch: a square grid
+    XHATCH_FILL,      ///< heavy cross-hatch: a diagonal grid
+    INTERLEAVE_FILL,  ///< interleaved lines
+    WIDE_DOT_FILL,    ///< widely spaced dots
+    CLOSE_DOT_FILL,   ///< closely spaced dots
+    USER_FILL         ///< the tile of setfillpattern
+};
+/// A fill style as getfillsettings gives it.
+struct fillsettingstype {
+    int pattern;  ///< a fill_patterns value
+    int color;    ///< the fill colour
+};
+/// Fill of bar, bar3d, fillpoly, fillellipse, pieslice, sector and floodfill: a
+/// fill_patterns value below USER_FILL, in color; USER_FILL and others: grError and no
+/// change (setfillpattern chooses the user's tile).
+void setfillstyle(int pattern, unsigned long color);
+/// Fills with the user's tile: 8 bytes, the first the top row, the top bit of each the
+/// left column; a null pattern: grError.
+void setfillpattern(const char* upattern, unsigned long color);
+/// Copies the user's tile (8 bytes; all set until setfillpattern) into pattern.
+void getfillpattern(char* pattern);
+/// Copies the fill style into *settings (null: ignored).
+void getfillsettings(struct fillsettingstype* settings);
+
+// ---- State -----------------------------------------------------------------------------
+
+/// Back to the state graphics start with: viewport the whole page, current position
+/// (0, 0), palette default, drawing colour getmaxcolor() (white), background black,
+/// solid thin lines, solid fill in white, COPY_PUT, default text settings, aspect ratio
+/// 10000:10000. Pages and their pixels are left as they are.
+void graphdefaults(void);
+/// The aspect ratio, xasp : yasp, that circle, arc and pieslice use: their vertical
+/// radius is radius * xasp / yasp. 10000 : 10000, square pixels, by default.
+void getaspectratio(int* xasp, int* yasp);
+/// Sets the aspect ratio; either value below 1: grError.
+void setaspectratio(int xasp, int yasp);
+
+// ---- Viewport and current position -----------------------------------------------------
+
+/// A viewport as getviewsettings gives it: its corners on the page, both included.
+struct viewporttype {
+    int left, top;      ///< top-left corner on the page
+    int right, bottom;  ///< bottom-right corner on the page
+    int clip;           ///< non-zero: drawing is clipped to it
+};
+/// Drawing coordinates start at (left, top); with clip non-zero nothing is drawn outside
+/// the viewport. Moves the current position to (0, 0). Corners off the page or in the
+/// wrong order: grError and no change.
+void setviewport(int left, int top, int right, int bottom, int clip);
+/// Copies the viewport into *viewport (null: ignored).
+void getviewsettings(struct viewporttype* viewport);
+/// Fills the viewport with the background colour and moves the current position to (0, 0).
+void clearviewport(void);
+/// Moves the current position, which lineto, linerel and outtext draw from, to (x, y).
+void moveto(int x, int y);
+/// Moves the current position by (dx, dy).
+void moverel(int dx, int dy);
+int getx(void);  ///< the current position's x, relative to the viewport
+int gety(void);  ///< the current position's y
+/// A line from the current position to (x, y), which becomes the current position.
+void lineto(int x, int y);
+/// A line from the current position by (dx, dy), moving the current position there.
+void linerel(int dx, int dy);
+
+// ---- Clip rectangle (an extension) ------------------------------------------------------
+
+/// The drawing calls write only the pixels of the active page within (left, top)-(right,
+/// bottom), corners included, in page pixels, and within the viewport when it clips; within
+/// it each writes exactly the pixels it writes without a clip (a line's style pattern runs
+/// on across the edge). An empty rectangle (left > right or top > bottom) lets nothing
+/// through. It holds for every page until changed (graphdefaults removes it); cleardevice,
+/// getimage and putimage ignore it. A new window starts without one.
 void setcliprect(int left, int top, int right, int bottom);
-void resetcliprect();  // no clip rectangle: the whole page
+void resetcliprect(void);  ///< no clip rectangle: the whole page
 
 // ---- Drawing ---------------------------------------------------------------------------
-void cleardevice();  // fills the active page with bkcolor
-// Sets one pixel; nothing off the page.
+
+/// Fills the active page with the background colour (whatever the viewport) and moves the
+/// current position to (0, 0).
+void cleardevice(void);
+/// Sets one pixel to color (0-15 or COLOR(r, g, b)).
 void putpixel(int x, int y, unsigned long color);
-unsigned long getpixel(int x, int y);       // as COLOR(r, g, b) would give it; 0 off the page
-void line(int x1, int y1, int x2, int y2);  // both ends included
-// Angles in degrees, counter-clockwise from 3 o'clock: the curve from stangle counter-
-// clockwise to endangle, taken modulo 360; a sweep of 360 or more (0 to 360) is the whole
-// curve. An arc keeps the pixels whose direction from the centre lies in the sweep. A
-// negative radius draws nothing; radius 0 is a dot (both 0) or a straight line.
+/// The pixel's colour as COLOR(r, g, b) would give it (0-15 for the palette colours,
+/// whatever the palette shows); 0 off the page.
+unsigned long getpixel(int x, int y);
+void line(int x1, int y1, int x2, int y2);  ///< both ends included; the current position stays
+/// The outline of the rectangle with corners (left, top) and (right, bottom), in any order.
+void rectangle(int left, int top, int right, int bottom);
+/// The rectangle with corners (left, top) and (right, bottom) filled, without an outline.
+void bar(int left, int top, int right, int bottom);
+/// A filled front face (as bar) outlined, and its right side and (with topflag non-zero)
+/// its top drawn receding up and right by depth pixels (depth < 0: grError).
+void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
+/// The circle of radius about (x, y) by the midpoint rule: for each column x from the
+/// centre the pixel row y nearest the exact circle, chosen by the sign of x^2 + (y - 1/2)^2
+/// - r^2, in each of the eight octants. Drawn in the drawing colour and thickness; with an
+/// aspect ratio other than 1:1, the ellipse of radii radius and radius * xasp / yasp.
+void circle(int x, int y, int radius);
+/// The centre and end points of the last arc: getarccoords' answer.
+struct arccoordstype {
+    int x, y;            ///< the centre
+    int xstart, ystart;  ///< the start point
+    int xend, yend;      ///< the end point
+};
+/// Angles in degrees, counter-clockwise from 3 o'clock: the curve from stangle counter-
+/// clockwise to endangle, taken modulo 360; a sweep of 360 or more (0 to 360) is the whole
+/// curve. An arc keeps the pixels whose direction from the centre lies in the sweep. A
+/// negative radius draws nothing; radius 0 is a dot (both 0) or a straight line. arc uses
+/// the aspect ratio as circle does, and records its end points for getarccoords.
 void arc(int x, int y, int stangle, int endangle, int radius);
-// The part of an ellipse, as arc does for a circle.
+/// The centre and end points of the last arc, pieslice or ellipse (null: ignored).
+void getarccoords(struct arccoordstype* arccoords);
+/// An elliptic arc with radii xradius and yradius (angles as arc).
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
-void fillellipse(int x, int y, int xradius, int yradius);  // filled, outlined in color
-// points: numpoints (x, y) pairs. drawpoly draws the open path through them (one point:
-// a dot); fillpoly fills the closed polygon in the fill colour and outlines it in the
-// drawing colour and line style. The fill takes the pixels whose centres are inside by the
-// even-odd rule. numpoints < 1 or null points draw nothing.
+/// A filled ellipse outlined in the drawing colour.
+void fillellipse(int x, int y, int xradius, int yradius);
+/// A filled circular sector outlined in the drawing colour (angles as arc).
+void pieslice(int x, int y, int stangle, int endangle, int radius);
+/// A filled elliptic sector outlined in the drawing colour (angles as arc).
+void sector(int x, int y, int stangle, int endangle, int xradius, int yradius);
+/// points: numpoints (x, y) pairs. drawpoly draws the open path through them (one point:
+/// a dot; to close it, repeat the first point); fillpoly fills the closed polygon with
+/// the fill style and outlines it in the drawing colour and line style. The fill takes
+/// the pixels whose centres are inside by the even-odd rule. numpoints < 1 or null
+/// points: grError, nothing drawn.
 void drawpoly(int numpoints, const int* points);
-void fillpoly(int numpoints, const int* points);  // (see drawpoly)
+/// Fills and outlines the closed polygon through the points (see drawpoly).
+void fillpoly(int numpoints, const int* points);
+/// Fills, with the fill style, the area around (x, y) bounded by pixels of colour border
+/// (and the viewport): every pixel 4-connected to the seed without crossing border. A
+/// seed on the border colour, or outside the viewport, fills nothing.
+void floodfill(int x, int y, unsigned long border);
 
 // ---- Text ------------------------------------------------------------------------------
 // A string is drawn in the drawing colour, in the font, direction and size of settextstyle,
@@ -170,20 +446,30 @@ int textwidth(const char* s);
 int textheight(const char* s);
 
 // ---- Images ----------------------------------------------------------------------------
-// A rectangle's corners are both included (in any order) and it is clipped to the page.
-// The buffer holds a header of two 32-bit words (width, height of the clipped rectangle)
-// and its pixels; imagesize gives its size in bytes: 8 for a rectangle off the page
-// (an empty image, which putimage draws as nothing), 0 before initwindow. Null buffers are
-// ignored. putimage clips too; ops combine the pixels' RGB values, an unknown op copies.
-enum putimage_ops { COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT };
-// The bytes a getimage of the rectangle needs.
+
+/// How putimage combines an image with the page. The operations work on the pixels' RGB
+/// values: XOR twice restores; NOT copies the inverse.
+enum putimage_ops {
+    COPY_PUT,  ///< copy
+    XOR_PUT,   ///< exclusive or
+    OR_PUT,    ///< inclusive or
+    AND_PUT,   ///< and
+    NOT_PUT    ///< copy the inverse
+};
+/// A rectangle's corners are both included (in any order) and it is clipped to the page.
+/// The buffer holds a header of two 32-bit words (width, height of the clipped rectangle)
+/// and its pixels; imagesize gives its size in bytes: 8 for a rectangle off the page
+/// (an empty image, which putimage draws as nothing), 0 before initwindow or when it would
+/// exceed 4 GiB (grError). Null buffers are ignored. putimage clips too; an unknown op
+/// copies.
 unsigned imagesize(int left, int top, int right, int bottom);
-// Copies the rectangle of the active page into bitmap.
+/// Copies the rectangle of the active page into bitmap (imagesize bytes).
 void getimage(int left, int top, int right, int bottom, void* bitmap);
-// Draws bitmap with its top-left corner at (left, top), combined by op (putimage_ops).
+/// Draws an image from getimage with its top-left corner at (left, top).
 void putimage(int left, int top, const void* bitmap, int op);
 
-// Writes a page to an 8-bit RGB PNG file; returns false (and writes nothing) on failure.
+/// Writes a page, as the window would show it, to an 8-bit RGB PNG file; returns false
+/// (and writes nothing) on failure.
 bool writepagepng(int page, const char* filename);
 
 // ---- Mouse and keyboard ----------------------------------------------------------------
@@ -208,27 +494,41 @@ bool writepagepng(int page, const char* filename);
 // polling in a loop for a click reaches a wait after about 70 canvas polls. Headless,
 // each wait delivers the next script command, or closes the window (status 0) when
 // there is none.
-// Windows' <windows.h> defines the same three names as macros of the same values.
+
+/// Mouse event kinds, the message codes of the window system. Windows' <windows.h> defines
+/// the same three names as macros of the same values.
 #ifndef WM_MOUSEMOVE
-enum mouse_kinds { WM_MOUSEMOVE = 512, WM_LBUTTONDOWN = 513, WM_LBUTTONUP = 514 };
+enum mouse_kinds {
+    WM_MOUSEMOVE = 512,    ///< the mouse moved
+    WM_LBUTTONDOWN = 513,  ///< the left button went down
+    WM_LBUTTONUP = 514     ///< the left button went up
+};
 #endif
-void setmousequeuestatus(int kind, bool status = true);  // queue events of this kind
-bool ismouseclick(int kind);                             // an event of kind is queued
-void getmouseclick(int kind, int& x, int& y);            // takes the oldest; (-1, -1) when none
-void clearmouseclick(int kind);                          // drops the oldest event of kind, if any
-// h(x, y) runs on the window thread for every later event of kind, after it is queued
-// (whether or not the kind is queued); null removes it.
+/// Queue (status true) or stop queuing events of this kind.
+void setmousequeuestatus(int kind, bool status BGI_DEFAULT(true));
+bool ismouseclick(int kind);  ///< an event of kind is queued
+#ifdef __cplusplus
+/// Takes the oldest event of kind into (x, y); (-1, -1) when none.
+void getmouseclick(int kind, int& x, int& y);
+#else
+/// Takes the oldest event of kind into (*x, *y); (-1, -1) when none.
+void getmouseclick(int kind, int* x, int* y);
+#endif
+void clearmouseclick(int kind);  ///< drops the oldest event of kind, if any
+/// h(x, y) runs on the window thread for every later event of kind, after it is queued
+/// (whether or not the kind is queued); null removes it.
 void registermousehandler(int kind, void (*h)(int x, int y));
-int mousex();  // position of the latest mouse event of any kind; 0 before the first
-// The y of that position.
-int mousey();
-int kbhit();  // a key is waiting
-// The next key, waiting for one: printable keys as their ASCII characters, Enter 13,
-// Backspace 8, Escape 27, Tab 9; other keys are not reported. 0 with no window open.
-int getch();
+int mousex(void);  ///< position of the latest mouse event of any kind; 0 before the first
+int mousey(void);  ///< see mousex
+int kbhit(void);   ///< a key is waiting
+/// The next key, waiting for one: printable keys as their ASCII characters, Enter 13,
+/// Backspace 8, Escape 27, Tab 9; other keys are not reported. 0 with no window open.
+int getch(void);
 
 // ---- Time ------------------------------------------------------------------------------
-void delay(int ms);  // sleeps; headless: advances the virtual clock and returns at once
+
+/// Sleeps ms milliseconds; headless: advances the virtual clock and returns at once.
+void delay(int ms);
 
 // ---- Headless mode and extensions for tests and tools ----------------------------------
 // BGI_HEADLESS=1 (any value but empty or 0): no window; the same pages and queues; delay
@@ -237,7 +537,8 @@ void delay(int ms);  // sleeps; headless: advances the virtual clock and returns
 //                                                      release, move at drawing-area X, Y
 //   key C         C: one printable character, or Enter, Backspace, Escape, Space, Tab,
 //                 Hash (#, which otherwise starts a comment)
-//   snapshot F    writes page 0 to the PNG file F (no spaces in F)
+//   snapshot F    writes the visual page, as the window shows it, to the PNG file F (no
+//                 spaces in F)
 //   close         closes the window: status 0, as a real close
 // "#" starts a comment; blank lines are skipped. Mouse and key commands are delivered one
 // per wait for input (the wait rule above); a click's press comes at one wait and its
@@ -258,12 +559,22 @@ void delay(int ms);  // sleeps; headless: advances the virtual clock and returns
 // first "after N", the others "and" (delivered with it). A close request ends the file with
 // "after N close"; the file is written line by line, whole even when the program crashes. A
 // file that cannot be written ends the program at initwindow with one line, status 2.
-bool bgi_headless();       // true when running without a window (BGI_HEADLESS=1)
-long long bgi_clock_ms();  // ms since initwindow; the virtual clock when headless
-// Queue input as the window thread does (handlers included); from any thread.
+
+bool bgi_headless(void);       ///< true when running without a window (BGI_HEADLESS=1)
+long long bgi_clock_ms(void);  ///< ms since initwindow; the virtual clock when headless
+/// Queue a mouse event as the window thread does (handlers included); from any thread.
 void bgi_inject_mouse(int kind, int x, int y);
-void bgi_inject_key(int key);  // (see bgi_inject_mouse)
-// How many drawing calls (any call that may write pixels: drawing, cleardevice, putimage)
-// have targeted page so far; 0 for a bad page or with no window. A program that keeps a
-// page's contents compares it with the count it left, to notice drawing by others.
+/// Queue a key as the window thread does; from any thread.
+void bgi_inject_key(int key);
+/// How many drawing calls (any call that may write pixels: drawing, cleardevice, putimage)
+/// have targeted page so far; 0 for a bad page or with no window. A program that keeps a
+/// page's contents compares it with the count it left, to notice drawing by others.
 unsigned long long bgi_page_writes(int page);
+
+#ifdef __cplusplus
+}  // extern "C"
+
+/// Closes the window (window: ALL_WINDOWS or CURRENT_WINDOW; there is one window), as
+/// closegraph().
+void closegraph(int window);
+#endif

@@ -1,0 +1,116 @@
+// state.cpp: the error of the last failed call (graphresult), the reset to the default
+// state (graphdefaults), and the drawing state's queries and the setters of line, fill,
+// write mode and aspect ratio that page.cpp does not hold. Depends on page.h.
+#include <algorithm>
+#include <iterator>
+
+#include "page.h"
+
+namespace bgi {
+
+namespace {
+// Kept apart from the window: calls made before graphics are open report here too.
+int result = grOk;
+}  // namespace
+
+void set_result(int code) { result = code; }
+
+// The drawing state to change, or null (and grNoInitGraph) with no window open.
+DrawState* state_to_change() {
+    Window* w = open_window();
+    if (!w) set_result(grNoInitGraph);
+    return w ? &w->draw : nullptr;
+}
+
+// The drawing state to report: the open window's, or the default one.
+const DrawState& state_to_report() {
+    static const DrawState kDefault;
+    const Window* w = open_window();
+    return w ? w->draw : kDefault;
+}
+
+}  // namespace bgi
+
+int graphresult() {
+    const int r = bgi::result;
+    bgi::result = grOk;
+    return r;
+}
+
+char* grapherrormsg(int errorcode) {
+    // Writable, as the classic signature promises; nothing here writes them.
+    static char messages[][48] = {
+        "No error",
+        "Graphics not initialized (use initgraph)",
+        "Graphics hardware not detected",
+        "Device driver file not found",
+        "Invalid device driver",
+        "Not enough memory to load driver",
+        "Out of memory in scan fill",
+        "Out of memory in flood fill",
+        "Font file not found",
+        "Not enough memory to load font",
+        "Invalid graphics mode for selected driver",
+        "Graphics error",
+        "Graphics I/O error",
+        "Invalid font file",
+        "Invalid font number",
+    };
+    static char invalid_version[] = "Invalid version number";
+    static char unknown[] = "Unknown error";
+    if (errorcode == grInvalidVersion) return invalid_version;
+    const int known = static_cast<int>(std::size(messages));
+    return errorcode <= 0 && errorcode > -known ? messages[-errorcode] : unknown;
+}
+
+void graphdefaults() {
+    bgi::Window* w = bgi::open_window();
+    if (!w) return bgi::set_result(grNoInitGraph);
+    w->draw = bgi::DrawState();
+    w->draw.view = {0, 0, w->width - 1, w->height - 1, true};
+    bgi::reset_palette();
+}
+
+void getlinesettings(linesettingstype* settings) {
+    const bgi::DrawState& d = bgi::state_to_report();
+    if (settings) *settings = {d.linestyle, d.pattern, d.thickness};
+}
+
+void setwritemode(int mode) {
+    if (mode != COPY_PUT && mode != XOR_PUT) return bgi::set_result(grError);
+    if (bgi::DrawState* d = bgi::state_to_change()) d->writemode = mode;
+}
+
+void setfillpattern(const char* upattern, unsigned long color) {
+    if (!upattern) return bgi::set_result(grError);
+    bgi::DrawState* d = bgi::state_to_change();
+    if (!d) return;
+    std::copy(upattern, upattern + 8, d->user_tile);
+    d->fillpattern = USER_FILL;
+    d->fillcolor = color;
+}
+
+void getfillpattern(char* pattern) {
+    if (!pattern) return bgi::set_result(grError);
+    const bgi::DrawState& d = bgi::state_to_report();
+    std::copy(std::begin(d.user_tile), std::end(d.user_tile), pattern);
+}
+
+void getfillsettings(fillsettingstype* settings) {
+    const bgi::DrawState& d = bgi::state_to_report();
+    if (settings) *settings = {d.fillpattern, static_cast<int>(d.fillcolor)};
+}
+
+void getaspectratio(int* xasp, int* yasp) {
+    const bgi::DrawState& d = bgi::state_to_report();
+    if (xasp) *xasp = d.xasp;
+    if (yasp) *yasp = d.yasp;
+}
+
+void setaspectratio(int xasp, int yasp) {
+    if (xasp < 1 || yasp < 1) return bgi::set_result(grError);
+    bgi::DrawState* d = bgi::state_to_change();
+    if (!d) return;
+    d->xasp = xasp;
+    d->yasp = yasp;
+}
