@@ -10,6 +10,8 @@
 #   - the game in a real window: clicked through the start screen with xdotool, each screen
 #     the same pixels as Linux's, and closed on the start screen, in a VERIFY flash and in
 #     the answer, each time with status 0;
+#   - the window probe (tests/bgi_window) in a real window: the visual page through the
+#     palette, the same pixels as Linux's;
 #   - the game playing the zip's catalogue, found from the program;
 #   - the zip's example project built against the zip's library with find_package, and its
 #     picture against Linux's.
@@ -22,13 +24,15 @@ fail() { echo "windows test: $*" >&2; exit 1; }
 . "$build/windows-zip.env"
 linux_game=build/release/game/${game%.exe}
 linux_consumer=build/release/examples/consumer/consumer
+linux_probe=build/release/tests/bgi_window/bgi_window_probe
 
 step "Linux programs for the reference pictures"
-[ -x "$linux_game" ] && [ -x "$linux_consumer" ] || {
-  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build/release --target "${game%.exe}" consumer -j"$(nproc)"
+[ -x "$linux_game" ] && [ -x "$linux_consumer" ] && [ -x "$linux_probe" ] || {
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+  cmake --build build/release --target "${game%.exe}" consumer bgi_window_probe -j"$(nproc)"
 }
 linux_game=$(realpath "$linux_game") linux_consumer=$(realpath "$linux_consumer")
+linux_probe=$(realpath "$linux_probe")
 
 step "X server and the Wine prefix"
 # An X server of our own: the window is found by its title, which no other program's
@@ -168,6 +172,42 @@ window_session() {
 window_session start 90,400@ 180,250@
 window_session flash 90,400@ 180,250@ 40,300@ 20,60 380,60@ 180,400 20,60
 window_session answer 90,400@ 180,250@ 40,300@ 180,610@
+
+step "real window: the visual page through the palette"
+# The probe's key p draws a red bar, then shows red as dark blue and puts a red block; key
+# v makes page 1, cleared green, the visual page and puts a yellow block on it. Linux's
+# pictures are taken headless after each key (x, which the probe ignores, lets p finish).
+dir="$work/probe"
+mkdir -p "$dir"
+printf 'key p\nkey x\nsnapshot %s\nkey v\nkey x\nsnapshot %s\n' \
+  "$dir/ref-p.png" "$dir/ref-v.png" >"$dir/keys.txt"
+BGI_HEADLESS=1 BGI_SCRIPT="$dir/keys.txt" "$linux_probe" probe >/dev/null ||
+  fail "probe: the headless run on Linux failed"
+("$wine" "$build/tests/bgi_window/bgi_window_probe.exe" probe >/dev/null 2>&1 && echo 0 ||
+  echo $?) >"$dir/status" &
+probe_pid=$!
+id=""
+for _ in $(seq 300); do
+  id=$(xdotool search --name '^probe$' 2>/dev/null | head -1) && [ -n "$id" ] && break
+  sleep 0.1
+done
+[ -n "$id" ] || fail "probe: no window"
+for key in p v; do
+  xdotool windowfocus --sync "$id" key "$key" 2>/dev/null
+  shown=false
+  for _ in $(seq 150); do
+    import -window "$id" "$dir/window.png" 2>/dev/null &&
+      same_pixels "$dir/window.png" "$dir/ref-$key.png" && { shown=true; break; }
+    sleep 0.2
+  done
+  $shown || fail "probe: the window does not show the screen after key $key (ref-$key.png)"
+done
+xdotool key --window "$id" alt+F4 2>/dev/null || true
+for _ in $(seq 100); do kill -0 $probe_pid 2>/dev/null || break; sleep 0.2; done
+kill -0 $probe_pid 2>/dev/null && fail "probe: the program goes on after its window was closed"
+wait $probe_pid
+[ "$(cat "$dir/status")" = 0 ] || fail "probe: closing the window ended with status $(cat "$dir/status")"
+echo "probe: the visual page through the palette, as on Linux; closed with status 0"
 
 step "the example project against the zip's library"
 cmake -S "$stage/share/doc/libspritecanvas-dev/examples/consumer" -B "$work/example" --toolchain "$PWD/cmake/mingw-w64.cmake" \
