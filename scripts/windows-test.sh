@@ -115,12 +115,48 @@ for what in script puzzle; do
   echo "$what: status $(cat "$work/windows-$what.status"): $(cat "$work/windows-$what.err")"
 done
 
+# A program in a real window, for the session $name with its pictures in $dir:
+# open_window TITLE FOLDER COMMAND... runs COMMAND in FOLDER (its status into $dir/status,
+# its process in pid) and finds its window by TITLE (id); wait_screen N WHAT waits until
+# the window shows $dir/ref-N.png, the screen after WHAT; close_window closes it with
+# Alt+F4, as the close button does (WM_CLOSE), and wants status 0.
+open_window() {
+  local title=$1 folder=$2
+  shift 2
+  (cd "$folder" && { "$@" >/dev/null 2>&1 && echo 0 || echo $?; } >"$dir/status") &
+  pid=$! id=""
+  for _ in $(seq 300); do
+    id=$(xdotool search --name "^$title\$" 2>/dev/null | head -1) && [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "$name: no window"
+}
+wait_screen() {
+  for _ in $(seq 150); do
+    import -window "$id" "$dir/window.png" 2>/dev/null &&
+      same_pixels "$dir/window.png" "$dir/ref-$1.png" && return 0
+    sleep 0.2
+  done
+  fail "$name: the window does not show the screen after $2 (ref-$1.png)"
+}
+close_window() {
+  local status
+  # The program may end before the key's last events reach its window, which xdotool
+  # then reports as an error.
+  xdotool key --window "$id" alt+F4 2>/dev/null || true
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  kill -0 "$pid" 2>/dev/null && fail "$name: the program goes on after its window was closed"
+  wait "$pid"
+  status=$(cat "$dir/status")
+  [ "$status" = 0 ] || fail "$name: closing the window ended with status $status"
+}
+
 step "real window: click through, and close at three moments"
 # window_session NAME CLICK...: plays the clicks (X,Y; X,Y@ also waits until the window
 # shows the screen that follows) in the window, then closes it. The screens are the Linux
 # build's, from the same clicks played headless; the first is waited for before any click.
 window_session() {
-  local name=$1 id="" status k=0 click
+  local name=$1 k=0 click at
   shift
   local dir="$work/$name" script="$work/$name/clicks.txt"
   mkdir -p "$dir"
@@ -132,38 +168,16 @@ window_session() {
     done; } >"$script"
   [ "$(play linux "$odd/linux/puzzles ü" "$script" "$dir/linux.err")" = 0 ] ||
     fail "$name: the headless run on Linux failed: $(cat "$dir/linux.err")"
-  (cd "$odd/windows/puzzles ü" && { BGI_RECORD="$dir/window.rec" "$wine" "$stage/$game" \
-     >/dev/null 2>&1 && echo 0 || echo $?; } >"$dir/status") &
-  local game_pid=$!
-  for _ in $(seq 300); do
-    id=$(xdotool search --name '^Game$' 2>/dev/null | head -1) && [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "$name: no window"
-  wait_screen() {  # the window shows ref-$1.png, within 30 s
-    for _ in $(seq 150); do
-      import -window "$id" "$dir/window.png" 2>/dev/null &&
-        same_pixels "$dir/window.png" "$dir/ref-$1.png" && return 0
-      sleep 0.2
-    done
-    fail "$name: the window does not show the screen after click $1 (ref-$1.png)"
-  }
-  wait_screen 0
+  open_window Game "$odd/windows/puzzles ü" env BGI_RECORD="$dir/window.rec" "$wine" "$stage/$game"
+  wait_screen 0 "its start"
   k=0
   for click in "$@"; do
     k=$((k + 1))
     at=${click%@}
     xdotool mousemove --window "$id" "${at%,*}" "${at#*,}" click 1 2>/dev/null
-    [ "$at" = "$click" ] || wait_screen $k
+    [ "$at" = "$click" ] || wait_screen $k "click $k"
   done
-  # Alt+F4 closes as the close button does (WM_CLOSE). The program may end before the
-  # key's last events reach its window, which xdotool then reports as an error.
-  xdotool key --window "$id" alt+F4 2>/dev/null || true
-  for _ in $(seq 100); do kill -0 $game_pid 2>/dev/null || break; sleep 0.2; done
-  kill -0 $game_pid 2>/dev/null && fail "$name: the program goes on after its window was closed"
-  wait $game_pid
-  status=$(cat "$dir/status")
-  [ "$status" = 0 ] || fail "$name: closing the window ended with status $status"
+  close_window
   tail -1 "$dir/window.rec" | grep -q 'close$' || fail "$name: the recording does not end with close"
   echo "$name: $# clicks, every screen as on Linux; closed with status 0"
 }
@@ -177,36 +191,22 @@ step "real window: the visual page through the palette"
 # The probe's key p draws a red bar, then shows red as dark blue and puts a red block; key
 # v makes page 1, cleared green, the visual page and puts a yellow block on it. Linux's
 # pictures are taken headless after each key (x, which the probe ignores, lets p finish).
-dir="$work/probe"
+name=probe dir="$work/probe"
 mkdir -p "$dir"
-printf 'key p\nkey x\nsnapshot %s\nkey v\nkey x\nsnapshot %s\n' \
-  "$dir/ref-p.png" "$dir/ref-v.png" >"$dir/keys.txt"
+printf 'snapshot %s\nkey p\nkey x\nsnapshot %s\nkey v\nkey x\nsnapshot %s\n' \
+  "$dir/ref-0.png" "$dir/ref-1.png" "$dir/ref-2.png" >"$dir/keys.txt"
 BGI_HEADLESS=1 BGI_SCRIPT="$dir/keys.txt" "$linux_probe" probe >/dev/null ||
   fail "probe: the headless run on Linux failed"
-("$wine" "$build/tests/bgi_window/bgi_window_probe.exe" probe >/dev/null 2>&1 && echo 0 ||
-  echo $?) >"$dir/status" &
-probe_pid=$!
-id=""
-for _ in $(seq 300); do
-  id=$(xdotool search --name '^probe$' 2>/dev/null | head -1) && [ -n "$id" ] && break
-  sleep 0.1
-done
-[ -n "$id" ] || fail "probe: no window"
+open_window probe "$dir" "$wine" "$build/tests/bgi_window/bgi_window_probe.exe" probe
+wait_screen 0 "its start"
+k=0
 for key in p v; do
-  xdotool windowfocus --sync "$id" key "$key" 2>/dev/null
-  shown=false
-  for _ in $(seq 150); do
-    import -window "$id" "$dir/window.png" 2>/dev/null &&
-      same_pixels "$dir/window.png" "$dir/ref-$key.png" && { shown=true; break; }
-    sleep 0.2
-  done
-  $shown || fail "probe: the window does not show the screen after key $key (ref-$key.png)"
+  k=$((k + 1))
+  timeout 20 xdotool windowfocus --sync "$id" key "$key" 2>/dev/null ||
+    fail "probe: xdotool could not type $key into the window"
+  wait_screen $k "key $key"
 done
-xdotool key --window "$id" alt+F4 2>/dev/null || true
-for _ in $(seq 100); do kill -0 $probe_pid 2>/dev/null || break; sleep 0.2; done
-kill -0 $probe_pid 2>/dev/null && fail "probe: the program goes on after its window was closed"
-wait $probe_pid
-[ "$(cat "$dir/status")" = 0 ] || fail "probe: closing the window ended with status $(cat "$dir/status")"
+close_window
 echo "probe: the visual page through the palette, as on Linux; closed with status 0"
 
 step "the example project against the zip's library"
