@@ -1,7 +1,9 @@
 // image.cpp: imagesize, getimage and putimage: copies of page rectangles into and out of
-// caller buffers. A buffer is a header of two 32-bit words (width, height) followed by
-// width * height pixels, row-major. Depends on page.h and raster.h.
+// caller buffers, and bgi_copy_rects, from page to page. A buffer is a header of two
+// 32-bit words (width, height) followed by width * height pixels, row-major. Depends on
+// page.h and raster.h.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -137,5 +139,40 @@ void putimage(int left, int top, const void* bitmap, int op) {
             std::memcpy(&s, src + x * sizeof s, sizeof s);
             dst[x] = combine(op, dst[x], s);
         }
+    }
+}
+
+void bgi_copy_rects(int from, int to, const int* rects, int count) {
+    bgi::Window* w = bgi::open_window();
+    if (!w || !rects || count <= 0 || from < 0 || from >= BGI_PAGES || to < 0 || to >= BGI_PAGES ||
+        from == to)
+        return;
+    const bgi::Page& src = w->pages[from];
+    auto clip = [&](int i) {
+        const int* r = rects + 4 * static_cast<std::ptrdiff_t>(i);
+        return Clip(src, r[0], r[1], r[2], r[3]);
+    };
+    bgi::PixelRect all{INT_MAX, INT_MAX, INT_MIN, INT_MIN};  // what the copies cover
+    for (int i = 0; i < count; ++i) {
+        const Clip c = clip(i);
+        if (c.w == 0) continue;
+        all = {std::min(all.x0, static_cast<int>(c.x0)), std::min(all.y0, static_cast<int>(c.y0)),
+               std::max(all.x1, static_cast<int>(c.x0 + c.w - 1)),
+               std::max(all.y1, static_cast<int>(c.y0 + c.h - 1))};
+    }
+    if (all.empty()) return;  // no pixel to copy: no drawing call either
+    bgi::ActivePageLock t(to);
+    t.written = all;
+    for (int i = 0; i < count; ++i) {
+        const Clip c = clip(i);
+        const std::size_t row_bytes = static_cast<std::size_t>(c.w) * sizeof(bgi::Pixel);
+        if (c.w == src.width) {  // whole rows: one block
+            std::memcpy(t.page->row(static_cast<int>(c.y0)), src.row(static_cast<int>(c.y0)),
+                        row_bytes * static_cast<std::size_t>(c.h));
+            continue;
+        }
+        for (i64 y = c.y0; y < c.y0 + c.h; ++y)
+            std::memcpy(t.page->row(static_cast<int>(y)) + c.x0,
+                        src.row(static_cast<int>(y)) + c.x0, row_bytes);
     }
 }

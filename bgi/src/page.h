@@ -185,21 +185,22 @@ inline Pixel to_pixel(unsigned long color) {
 }
 unsigned long from_pixel(Pixel p);  // pixel -> colour value, as COLOR(r, g, b) gives it
 
-// Held by a drawing call while it writes: gives it the active page, locked against the
-// window thread while that is the visual page, and on release tells the window that it
-// changed. page is null when there is no window (and graphresult says grNoInitGraph).
+// Held by a drawing call while it writes: gives it the active page (or the one it names),
+// locked against the window thread while that is the visual page, and on release tells
+// the window that it changed. page is null when there is no window (and graphresult says
+// grNoInitGraph).
 class ActivePageLock {
 public:
-    ActivePageLock() : window_(open_window()) {
+    ActivePageLock() : ActivePageLock(open_window() ? open_window()->active : 0) {}
+    explicit ActivePageLock(int index) : window_(open_window()) {
         if (!window_) {
             set_result(grNoInitGraph);
             return;
         }
-        page = &window_->pages[window_->active];
+        page = &window_->pages[index];
         written = {0, 0, page->width - 1, page->height - 1};
-        ++window_->writes[window_->active];
-        if (window_->active == window_->visual)
-            lock_ = std::unique_lock<std::mutex>(window_->visible_mutex);
+        ++window_->writes[index];
+        if (index == window_->visual) lock_ = std::unique_lock<std::mutex>(window_->visible_mutex);
     }
     ~ActivePageLock() {
         if (!lock_.owns_lock()) return;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -36,13 +37,21 @@ int screen_width = 0;
 int screen_height = 0;
 int curr_d = kNoCanvas;  // the page the drawing primitives draw on
 
+// The damaged region is kept as a few boxes, so that a sprite leaving one corner for the
+// other damages the two places and not the rectangle between them.
+constexpr int kMaxBoxes = 4;
+// Two boxes are joined into one when that adds no more pixels than this to repaint: fewer
+// boxes mean fewer sprites painted twice, once in each.
+constexpr long long kJoinSlack = 4096;
+
 // What the next repaint must redraw. The pages hold the last repaint's frame except
-// within box, and except where the canvas was not the one drawing: the pages' write
+// within boxes, and except where the canvas was not the one drawing: the pages' write
 // counts are compared with those the canvas left, and any other drawing makes the
 // repaint whole. Sprites that changed are looked at only when the repaint comes, so a
 // batch of changes to one sprite costs one look.
 struct Damage {
-    DeviceBox box = DeviceBox::none();
+    DeviceBox boxes[kMaxBoxes];  // within the canvas; boxes[0 .. count - 1] are damaged
+    int count = 0;
     bool whole = true;
     std::vector<Sprite*> changed;       // registered sprites that paint differently now
     std::size_t unboxed = 0;            // registered sprites whose box is everywhere()
@@ -53,8 +62,41 @@ struct Damage {
 // A box as DeviceBox::everywhere() makes it: its sprite cannot bound what it paints.
 bool unbounded(const DeviceBox& box) { return box.x0 == INT_MIN && box.x1 == INT_MAX; }
 
+long long area(const DeviceBox& b) {
+    return b.empty() ? 0 : static_cast<long long>(b.x1 - b.x0 + 1) * (b.y1 - b.y0 + 1);
+}
+
+// Adds the part of b on the canvas to the damaged boxes, joined with those it costs little
+// to join, and with the one it grows least when there is no room for another box.
+void damageBox(const DeviceBox& b) {
+    DeviceBox add{std::max(b.x0, 0), std::max(b.y0, 0), std::min(b.x1, screen_width - 1),
+                  std::min(b.y1, screen_height - 1)};
+    if (add.empty()) return;
+    for (;;) {
+        for (int i = 0; i < damage.count;) {
+            const DeviceBox joined = damage.boxes[i].join(add);
+            if (area(joined) > area(damage.boxes[i]) + area(add) + kJoinSlack) {
+                ++i;
+                continue;
+            }
+            add = joined;
+            damage.boxes[i] = damage.boxes[--damage.count];
+            i = 0;
+        }
+        if (damage.count < kMaxBoxes) break;
+        int best = 0;
+        for (int i = 1; i < damage.count; ++i)
+            if (area(damage.boxes[i].join(add)) - area(damage.boxes[i]) <
+                area(damage.boxes[best].join(add)) - area(damage.boxes[best]))
+                best = i;
+        add = add.join(damage.boxes[best]);
+        damage.boxes[best] = damage.boxes[--damage.count];
+    }
+    damage.boxes[damage.count++] = add;
+}
+
 void forgetBox(const DeviceBox& box) {
-    damage.box = damage.box.join(box);
+    damageBox(box);
     if (unbounded(box)) --damage.unboxed;
 }
 
@@ -81,7 +123,11 @@ bool LtSprite::operator()(const Sprite* a, const Sprite* b) const {
 
 void SpriteRegistry::insert(Sprite* s) {
     const auto at = std::upper_bound(entries.begin(), entries.end(), s, LtSprite());
-    boxes.insert(boxes.begin() + (at - entries.begin()), DeviceBox::none());
+    const std::ptrdiff_t i = at - entries.begin();
+    boxes.insert(boxes.begin() + i, DeviceBox::none());
+    const DeviceBox none = DeviceBox::none();
+    const int noSides[4] = {none.x0, none.y0, none.x1, none.y1};
+    for (int k = 0; k < 4; ++k) sides[k].insert(sides[k].begin() + i, noSides[k]);
     entries.insert(at, s);
     damage.changed.push_back(s);
 }
@@ -92,15 +138,25 @@ bool SpriteRegistry::remove(Sprite* s) {
     forgetBox(boxes[i]);
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::vector<int>& side : sides) side.erase(side.begin() + static_cast<std::ptrdiff_t>(i));
     return true;
 }
 
 void SpriteRegistry::clear() {
     entries.clear();
     boxes.clear();
+    for (std::vector<int>& side : sides) side.clear();
     damage.whole = true;
     damage.unboxed = 0;
     damage.changed.clear();
+}
+
+void SpriteRegistry::setPaintedBox(std::size_t i, const DeviceBox& box) {
+    boxes[i] = box;
+    sides[0][i] = box.x0;
+    sides[1][i] = box.y0;
+    sides[2][i] = box.x1;
+    sides[3][i] = box.y1;
 }
 
 std::size_t SpriteRegistry::find(const Sprite* s) const {
@@ -135,51 +191,34 @@ void requireCanvas() {
 // taken (the page clips it to its last row and column).
 DeviceBox wholeCanvas() { return {0, 0, screen_width, screen_height}; }
 
-// A copy of a region of the canvas, in a buffer that lives for one initCanvas or repaint.
-// Empty when the buffer cannot be had (or there is no window).
-class PageCopy {
-public:
-    explicit PageCopy(const DeviceBox& region)
-        : r(region),
-          size(imagesize(r.x0, r.y0, r.x1, r.y1)),
-          image(size ? std::malloc(size) : nullptr) {}
-    ~PageCopy() { std::free(image); }
-    PageCopy(const PageCopy&) = delete;
-    PageCopy& operator=(const PageCopy&) = delete;
+// The boxes of page pixels a repaint copies and redraws, as bgi_copy_rects takes them.
+struct Region {
+    int rects[4 * kMaxBoxes];  // left, top, right, bottom of each box
+    int count = 0;
+    bool whole = false;  // one box, the whole canvas: every sprite is painted
 
-    explicit operator bool() const { return image != nullptr; }
-    void take(int page) {
-        setactivepage(page);
-        getimage(r.x0, r.y0, r.x1, r.y1, image);
+    void add(const DeviceBox& b) {
+        int* r = rects + 4 * count++;
+        r[0] = b.x0, r[1] = b.y0, r[2] = b.x1, r[3] = b.y1;
     }
-    void put(int page) {
-        setactivepage(page);
-        putimage(r.x0, r.y0, image, COPY_PUT);
+    DeviceBox box(int i) const {
+        const int* r = rects + 4 * i;
+        return {r[0], r[1], r[2], r[3]};
     }
-
-private:
-    DeviceBox r;
-    std::size_t size;
-    void* image;
 };
 
 // Takes the changed sprites' new boxes and returns the region the next repaint must
-// redraw, within the canvas: empty when nothing changed, the whole canvas when anything
-// that cannot be bounded did (someone else's drawing, a sprite without a box) or when the
-// region is most of it anyway.
-struct Region {
-    DeviceBox box;
-    bool whole;
-};
-
+// redraw: empty when nothing changed, the whole canvas when anything that cannot be
+// bounded did (someone else's drawing, a sprite without a box) or when the region is most
+// of it anyway.
 Region takeDamage() {
     // Sorted, so that one pass over the registry finds many; a few are looked up alone.
     std::vector<Sprite*>& changed = damage.changed;
     auto retake = [](std::size_t i) {
-        DeviceBox& painted = s_sprite.paintedBox(i);
-        forgetBox(painted);
-        painted = s_sprite[i]->getBox(nullptr);
-        damage.box = damage.box.join(painted);
+        forgetBox(s_sprite.paintedBox(i));
+        const DeviceBox painted = s_sprite[i]->getBox(nullptr);
+        s_sprite.setPaintedBox(i, painted);
+        damageBox(painted);
         if (unbounded(painted)) ++damage.unboxed;
     };
     if (changed.size() <= 8) {
@@ -195,21 +234,62 @@ Region takeDamage() {
             if (std::binary_search(changed.begin(), changed.end(), s_sprite[i])) retake(i);
     }
     changed.clear();
-    const DeviceBox canvasBox{0, 0, screen_width - 1, screen_height - 1};
-    DeviceBox region = damage.box;
-    region = {std::max(region.x0, canvasBox.x0), std::max(region.y0, canvasBox.y0),
-              std::min(region.x1, canvasBox.x1), std::min(region.y1, canvasBox.y1)};
-    const bool whole = damage.whole || damage.forcedWhole || damage.unboxed > 0 || othersDrew();
-    damage.box = DeviceBox::none();
-    damage.whole = false;
-    if (whole) return {wholeCanvas(), true};
-    if (region.empty()) return {region, false};
+    Region region;
+    long long pixels = 0;
+    for (int i = 0; i < damage.count; ++i) {
+        region.add(damage.boxes[i]);
+        pixels += area(damage.boxes[i]);
+    }
     // Beyond half the canvas the region's own rows cost about what whole ones do.
-    const long long area =
-        static_cast<long long>(region.x1 - region.x0 + 1) * (region.y1 - region.y0 + 1);
-    if (2 * area > static_cast<long long>(screen_width) * screen_height)
-        return {wholeCanvas(), true};
-    return {region, false};
+    const bool whole = damage.whole || damage.forcedWhole || damage.unboxed > 0 || othersDrew() ||
+                       2 * pixels > static_cast<long long>(screen_width) * screen_height;
+    damage.count = 0;
+    damage.whole = false;
+    if (whole) {
+        region.count = 0;
+        region.add(wholeCanvas());
+        region.whole = true;
+    }
+    return region;
+}
+
+// Registry indices, ascending.
+struct Indices {
+    const std::size_t* first;
+    const std::size_t* last;
+    const std::size_t* begin() const { return first; }
+    const std::size_t* end() const { return last; }
+};
+
+// The entries whose painted box may meet bound: all that do, and perhaps a few empty
+// ones. The first pass has no call or branch, so that the compiler does it several entries
+// at a time; the second skips eight entries at once where none is near. A scene of
+// thousands of sprites costs a few microseconds.
+Indices entriesNear(const DeviceBox& bound) {
+    static std::vector<unsigned char> nearBytes;  // 1 where the entry's box meets bound
+    static std::vector<std::size_t> found;
+    const std::size_t n = s_sprite.size(), padded = (n + 7) / 8 * 8;
+    if (found.size() < n) {
+        found.resize(n);
+        nearBytes.resize(padded);
+    }
+    const int *x0 = s_sprite.paintedSides(0), *y0 = s_sprite.paintedSides(1),
+              *x1 = s_sprite.paintedSides(2), *y1 = s_sprite.paintedSides(3);
+    const int bx0 = bound.x0, by0 = bound.y0, bx1 = bound.x1, by1 = bound.y1;
+    unsigned char* near = nearBytes.data();
+    for (std::size_t i = 0; i < n; ++i)
+        near[i] = static_cast<unsigned char>((x0[i] <= bx1) & (bx0 <= x1[i]) & (y0[i] <= by1) &
+                                             (by0 <= y1[i]));
+    std::fill(near + n, near + padded, 0);
+    std::size_t* out = found.data();
+    for (std::size_t i = 0; i < n; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, near + i, sizeof eight);
+        if (eight == 0) continue;
+        for (std::size_t j = i; j < i + 8; ++j)
+            if (near[j]) *out++ = j;
+    }
+    return {found.data(), out};
 }
 
 }  // namespace
@@ -232,11 +312,11 @@ int initCanvas(const char* window_title, int width, int height) {
         screen_width = width;
         screen_height = height;
     }
-    PageCopy image(wholeCanvas());  // the background starts as white as the window
-    if (image) {
-        image.take(screen_number);
-        image.put(screenBG);
-    }
+    // The background starts as white as the window.
+    const DeviceBox all = wholeCanvas();
+    const int rect[4] = {all.x0, all.y0, all.x1, all.y1};
+    bgi_copy_rects(screen_number, screenBG, rect, 1);
+    setactivepage(screenBG);  // the program's drawing before the first repaint lies under it
     setcolor(COLOR(0, 0, 0));
     curr_d = screen_number;
     damage.whole = true;  // the compose page is first written by the first repaint
@@ -273,24 +353,18 @@ void damageSprite(Sprite* s) {
 }
 
 // Within the damaged region: background page -> compose page, the sprites that reach the
-// region painted on it in registry order, clipped to it -> visible page in one copy, so
-// the window never shows a half-drawn scene. Outside it the pages already hold what a
-// whole repaint would give. A whole repaint paints every sprite.
+// region painted on it in registry order, clipped to each of its boxes -> visible page in
+// one copy, so the window never shows a half-drawn scene. Outside it the pages already
+// hold what a whole repaint would give. A whole repaint paints every sprite.
 void repaint() {
     requireCanvas();
     if (!globalRepaintFlag) return;
-    const auto [region, whole] = takeDamage();
-    if (region.empty()) return;
-    PageCopy image(region);
-    if (!image) {
-        damage.whole = true;
-        return;
-    }
-    image.take(screenBG);
-    image.put(screenTmp);
+    const Region region = takeDamage();
+    if (region.count == 0) return;
+    bgi_copy_rects(screenBG, screenTmp, region.rects, region.count);
     curr_d = screenTmp;
     const std::size_t n = s_sprite.size();
-    if (whole) {
+    if (region.whole) {
         // The page copies have pushed the sprites out of the cache: the next one is
         // fetched while this one paints.
         for (std::size_t i = 0; i < n; ++i) {
@@ -298,13 +372,19 @@ void repaint() {
             s_sprite[i]->paint(nullptr);
         }
     } else {
-        setcliprect(region.x0, region.y0, region.x1, region.y1);
-        for (std::size_t i = 0; i < n; ++i)
-            if (s_sprite.paintedBox(i).meets(region)) s_sprite[i]->paint(nullptr);
+        DeviceBox bound = DeviceBox::none();
+        for (int r = 0; r < region.count; ++r) bound = bound.join(region.box(r));
+        for (const std::size_t i : entriesNear(bound))
+            for (int r = 0; r < region.count; ++r) {
+                const DeviceBox box = region.box(r);
+                if (!s_sprite.paintedBox(i).meets(box)) continue;
+                setcliprect(box.x0, box.y0, box.x1, box.y1);
+                s_sprite[i]->paint(nullptr);
+            }
         resetcliprect();
     }
-    image.take(screenTmp);
-    image.put(screen_number);
+    bgi_copy_rects(screenTmp, screen_number, region.rects, region.count);
+    setactivepage(screen_number);  // the program's own drawing goes to the window
     curr_d = screen_number;
     keepWrites();
 }
@@ -326,7 +406,7 @@ void c_imprint(Sprite* s) {
     curr_d = screenBG;
     s->paint(nullptr);
     curr_d = saved;
-    damage.box = damage.box.join(s->getBox(nullptr));
+    damageBox(s->getBox(nullptr));
     keepWrites();
 }
 

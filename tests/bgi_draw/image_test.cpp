@@ -1,9 +1,11 @@
 // image_test.cpp: imagesize, getimage and putimage: round trips, clipping of both, the raster ops,
-// the canvas's full-page copy between pages; and writepagepng read back through libpng.
+// the canvas's full-page copy between pages; bgi_copy_rects; and writepagepng read back
+// through libpng.
 #include <png.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "draw_fixture.h"
 
@@ -112,6 +115,70 @@ TEST_F(Images, CanvasFullPageCopyMovesAPageWhole) {
     putimage(0, 0, buf.data(), COPY_PUT);
     EXPECT_EQ(pixels(0), pixels(2));
     EXPECT_GT(bgi::window().visible_version.load(), before);  // the window sees a new frame
+}
+
+// Page to page, several rectangles in one drawing call: the repaint's copies.
+TEST_F(Images, CopyRectsCopiesEachClippedRectangleInOneCall) {
+    using Rects = std::vector<std::array<int, 4>>;
+    const Rects cases[] = {
+        {{10, 20, 19, 24}},
+        {{19, 24, 10, 20}},                     // corners in either order
+        {{0, 0, kW, kH}},                       // the whole page
+        {{0, 100, kW - 1, 139}, {5, 5, 5, 5}},  // whole rows and a pixel
+        {{-5, -6, 3, 4}, {390, 620, 500, 700}, {INT_MIN, 300, INT_MAX, 300}},
+        {{50, 50, 99, 99}, {80, 80, 149, 129}, {1000, 0, 1010, 5}},  // overlapping; one off
+    };
+    for (const Rects& rects : cases) {
+        SCOPED_TRACE(testing::Message() << rects.size() << " rectangles, the first " << rects[0][0]
+                                        << "," << rects[0][1]);
+        bgi::window().visible_changed = {0, 0, -1, -1};  // as a backend leaves it
+        const std::vector<bgi::Pixel> before = pixels(0), before1 = pixels(1);
+        const unsigned long long writes = bgi_page_writes(0);
+        const std::uint64_t version = bgi::window().visible_version.load();
+        setactivepage(1);         // neither the active page
+        setcliprect(0, 0, 0, 0);  // nor the clip rectangle matter
+        bgi_copy_rects(2, 0, rects[0].data(), static_cast<int>(rects.size()));
+        resetcliprect();
+        const bgi::PixelRect changed = bgi::window().visible_changed;
+        bgi_copy_rects(0, 1, rects[0].data(), static_cast<int>(rects.size()));  // not shown
+        EXPECT_EQ(bgi_page_writes(0), writes + 1);
+        EXPECT_EQ(bgi::window().visible_version.load(), version + 1);
+        bgi::PixelRect covered{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                bool in = false;
+                for (const auto& r : rects)
+                    in = in || (x >= std::min(r[0], r[2]) && x <= std::max(r[0], r[2]) &&
+                                y >= std::min(r[1], r[3]) && y <= std::max(r[1], r[3]));
+                if (in)
+                    covered = {std::min(covered.x0, x), std::min(covered.y0, y),
+                               std::max(covered.x1, x), std::max(covered.y1, y)};
+                const std::size_t i = static_cast<std::size_t>(y) * kW + x;
+                ASSERT_EQ(pixels(0)[i], in ? pixels(2)[i] : before[i]) << x << "," << y;
+                ASSERT_EQ(pixels(1)[i], in ? pixels(2)[i] : before1[i]) << x << "," << y;
+            }
+        const std::array<int, 4> got{changed.x0, changed.y0, changed.x1, changed.y1},
+            want{covered.x0, covered.y0, covered.x1, covered.y1};
+        EXPECT_EQ(got, want);
+    }
+}
+
+TEST_F(Images, CopyRectsWithNothingToCopyIsNoDrawingCall) {
+    const std::array<int, 4> inside{1, 1, 9, 9}, off{-9, -9, -1, -1};
+    const struct {
+        int from, to;
+        const int* rects;
+        int count;
+    } cases[] = {
+        {2, 0, off.data(), 1},     {2, 2, inside.data(), 1}, {3, 0, inside.data(), 1},
+        {2, -1, inside.data(), 1}, {2, 0, inside.data(), 0}, {2, 0, nullptr, 1},
+    };
+    const std::vector<bgi::Pixel> before = pixels(0);
+    const unsigned long long writes[] = {bgi_page_writes(0), bgi_page_writes(2)};
+    for (const auto& c : cases) bgi_copy_rects(c.from, c.to, c.rects, c.count);
+    EXPECT_EQ(pixels(0), before);
+    EXPECT_EQ(bgi_page_writes(0), writes[0]);
+    EXPECT_EQ(bgi_page_writes(2), writes[1]);
 }
 
 TEST_F(Images, WholeRowImagesLandRowForRowAtAnyHeight) {

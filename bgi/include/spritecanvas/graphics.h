@@ -570,6 +570,12 @@ void bgi_inject_key(int key);
 /// have targeted page so far; 0 for a bad page or with no window. A program that keeps a
 /// page's contents compares it with the count it left, to notice drawing by others.
 unsigned long long bgi_page_writes(int page);
+/// Copies count rectangles of page from (rects holds left, top, right, bottom of each,
+/// corners included) onto the same places of page to, as one drawing call: when to is the
+/// visual page, the window shows them all changed at once. In page pixels, each clipped to
+/// the page: the viewport and the clip rectangle play no part. Nothing for a bad page or
+/// count <= 0.
+void bgi_copy_rects(int from, int to, const int* rects, int count);
 
 #ifdef __cplusplus
 }  // extern "C"

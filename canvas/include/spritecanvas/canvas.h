@@ -42,11 +42,17 @@ public:
     std::size_t count(const Sprite* s) const;                       // entries holding exactly s
     std::size_t find(const Sprite* s) const;  // index of the first entry holding s, or size()
     // Where the i-th entry's sprite painted at the last repaint (kept by the canvas).
-    DeviceBox& paintedBox(std::size_t i) { return boxes[i]; }
+    const DeviceBox& paintedBox(std::size_t i) const { return boxes[i]; }
+    void setPaintedBox(std::size_t i, const DeviceBox& box);  // (see paintedBox)
+    // The painted boxes' sides, each in an array of its own (k = 0, 1, 2, 3: x0, y0, x1,
+    // y1 of every entry), so that a repaint finds the few entries near a small region in
+    // one short pass.
+    const int* paintedSides(int k) const { return sides[k].data(); }
 
 private:
     std::vector<Sprite*> entries;
     std::vector<DeviceBox> boxes;  // boxes[i]: where entries[i] painted last
+    std::vector<int> sides[4];     // (see paintedSides)
 };
 
 // ---- Input event records ---------------------------------------------------------------
