@@ -148,10 +148,19 @@ bool InputQueues::take_mouse(int kind, int& x, int& y) {
     return true;
 }
 
+// A clear that finds nothing looked at the queue as an empty answer does: a quiet point,
+// so that what arrives after it is placed after it in a recording. Else an event that
+// came between this clear and the next look of the same queue would be recorded at the
+// quiet point before the clear, and a replay, delivering it there, would have the clear
+// drop it instead.
 void InputQueues::drop_mouse(int kind) {
     std::unique_lock<std::mutex> lock(mutex_);
     Kind* k = kind_of(kind);
-    if (k && !k->events.empty()) pop_front(lock, kind, *k);
+    if (!k) return;
+    if (!k->events.empty())
+        pop_front(lock, kind, *k);
+    else if (hook_)
+        quiet_point(lock);
 }
 
 // Taken or dropped, the event was the program's: it is recorded, and a press lets the

@@ -23,8 +23,9 @@ public:
     // The program waits for input (see "The wait rule" in graphics.h). Called without
     // the lock; may push input or end the program.
     virtual void on_wait() = 0;
-    // A quiet point: an answer found its queue empty (its answer stays so), getch found no
-    // key, or a delay begins; points is their number since the program last took input.
+    // A quiet point: an answer found its queue empty (its answer stays so), a clear found
+    // nothing to drop, getch found no key, or a delay begins; points is their number since
+    // the program last took input.
     // Called without the lock; may push input (seen from the next answer on) or end the
     // program. A recording counts these points, and its replay delivers at them; the
     // window does nothing there.

@@ -3,10 +3,12 @@
 // Depends on the standard library only.
 //
 // The replay must give the program each event at the same place in its run as the window
-// did: after the same quiet points (answers that found their queue empty, getch finding
-// no key, delays; see WaitHook::on_quiet) since it last took input. So each command
-// carries their number, "after N", and the events taken with none between them follow
-// as a group joined by "and". A close ends the file with "after N close". Mouse events
+// did: after the same quiet points (answers that found their queue empty, clears that
+// found nothing, getch finding no key, delays; see WaitHook::on_quiet) since it last took
+// input. Every look that finds no input is one, so the replay's event is in place for the
+// first look after the last one that missed it in the window. So each command carries
+// their number, "after N", and the events taken with none between them follow as a group
+// joined by "and". A close ends the file with "after N close". Mouse events
 // are recorded by the queue they were taken from, whether the program read them or
 // dropped them (clearmouseclick), in drawing-area coordinates.
 #pragma once

@@ -56,9 +56,15 @@ inline Poll poll() {
     return p;
 }
 
+// Drops the oldest queued release as stale; the button is up if there was one.
+inline void drop_stale_release() {
+    if (ismouseclick(WM_LBUTTONUP)) button_down = false;
+    clearmouseclick(WM_LBUTTONUP);
+}
+
 inline Poll next_event() {
     clearmouseclick(WM_LBUTTONDOWN);
-    clearmouseclick(WM_LBUTTONUP);
+    drop_stale_release();
     Poll p;
     do p = poll();
     while (!p.any());
@@ -68,7 +74,7 @@ inline Poll next_event() {
 // The click code x * 65536 + y of the next press.
 inline int get_click() {
     clearmouseclick(WM_LBUTTONDOWN);
-    clearmouseclick(WM_LBUTTONUP);
+    drop_stale_release();
     clearmouseclick(WM_MOUSEMOVE);
     for (;;) {
         Poll p = next_event();

@@ -6,6 +6,10 @@
 //   poll   one canvas poll, as checkEvent does                  -> "poll none|took"
 //   key    getch                                                -> "key CODE"
 //   move   polls the move queue alone until a move comes        -> "move X Y"
+//   stale  drops a stale release as the canvas does             -> "button up|down"
+//   clear  drops a stale press (clearmouseclick)
+//   press-comes, release-comes  a press or release at (7, 8) arrives now, between two
+//          calls of the program, as one from the window thread can
 //   red, white  fill page 0;  delay  delay(1000)                -> "delay CLOCK"
 // Then prints "done" and exits with status 3, so a close (status 0) is told apart.
 #include <cstdio>
@@ -46,6 +50,13 @@ int main(int argc, char** argv) {
             while (!ismouseclick(WM_MOUSEMOVE)) {}
             getmouseclick(WM_MOUSEMOVE, x, y);
             std::printf("move %d %d\n", x, y);
+        } else if (!std::strcmp(a, "stale")) {
+            canvas_pattern::drop_stale_release();
+            std::printf("button %s\n", canvas_pattern::button_down ? "down" : "up");
+        } else if (!std::strcmp(a, "clear")) {
+            clearmouseclick(WM_LBUTTONDOWN);
+        } else if (!std::strcmp(a, "press-comes") || !std::strcmp(a, "release-comes")) {
+            bgi_inject_mouse(a[0] == 'p' ? WM_LBUTTONDOWN : WM_LBUTTONUP, 7, 8);
         } else if (!std::strcmp(a, "red") || !std::strcmp(a, "white")) {
             fill(a[0] == 'r' ? COLOR(255, 0, 0) : COLOR(255, 255, 255));
         } else if (!std::strcmp(a, "delay")) {

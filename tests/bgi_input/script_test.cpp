@@ -120,6 +120,43 @@ TEST_F(Script, Delivery) {
     }
 }
 
+// A session recorded while input arrives between two calls of the program, as the window
+// thread's does, then replayed from its recording without those arrivals: the program gets
+// the same answers, and the replay records itself alike. Each event comes after a clear
+// that found its queue empty and before the next look at that queue; the replay must not
+// hand it to the clear.
+struct ReplayCase {
+    const char* name;
+    const char* session;  // the probe's actions, arrivals ("...-comes") among them
+    const char* out;      // what the program gets, in the session and in the replay
+};
+
+const ReplayCase kReplayCases[] = {
+    {"a release after a stale drop that found none is the next drop's, which sees it",
+     "poll press-comes poll stale release-comes stale",
+     "poll none\npoll took\nbutton down\nbutton up\ndone\n"},
+    {"a press after a stale drop that found none is taken, not dropped",
+     "poll clear press-comes poll", "poll none\npoll took\ndone\n"},
+};
+
+TEST_F(Script, RecordingPlacesInputThatCameAfterAnEmptyClear) {
+    for (const ReplayCase& c : kReplayCases) {
+        SCOPED_TRACE(c.name);
+        const Outcome session = run_env("BGI_HEADLESS=1 BGI_RECORD=session.txt", c.session);
+        ASSERT_EQ(session.status, 3) << session.err;
+        ASSERT_EQ(session.out, c.out);
+        std::string calls;
+        std::istringstream words(c.session);
+        for (std::string w; words >> w;)
+            if (w.find("-comes") == std::string::npos) calls += " " + w;
+        const Outcome replay =
+            run_env("BGI_HEADLESS=1 BGI_SCRIPT=session.txt BGI_RECORD=replayed.txt", calls);
+        EXPECT_EQ(replay.status, 3) << replay.err;
+        EXPECT_EQ(replay.out, c.out) << "recording:\n" << slurp(dir + "/session.txt");
+        EXPECT_EQ(slurp(dir + "/replayed.txt"), slurp(dir + "/session.txt"));
+    }
+}
+
 struct BadLineCase {
     const char* line;
     const char* says;  // part of the message after "<file>:4: "

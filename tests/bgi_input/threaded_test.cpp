@@ -133,16 +133,20 @@ TEST_F(TwoThreads, QuickClicksFromTheWindowThreadAllReachGetClick) {
 // its release check (a loaded machine, a sanitizer build) reaches getClick whole, however
 // long the stall and however many rounds the window thread's loop makes meanwhile. Were
 // its release let go first, the poll would take it alone and the next one would drop the
-// press as stale. The stall is in the hook, at the quiet point of the press check's empty
-// answer; a lost click shows as the program's next wait, where the window thread sends a
-// marker click (y -1) that ends it.
+// press as stale. The stall is in the hook, at the quiet point of the first press check's
+// empty answer; a lost click shows as the program's next wait, where the window thread
+// sends a marker click (y -1) that ends it.
 struct StallingHook : bgi::WaitHook {
+    // Before the first press check, getClick finds nothing to drop eight times: its stale
+    // press, release (looked at, then cleared) and move, nextEvent's stale press and
+    // release, and the poll's move.
+    static constexpr long kFirstPressCheck = 9;
     std::atomic<bool> stalling{false}, stalled_once{false}, stall_over{false};
     std::atomic<int> waits{0};
     bool idle_blocks() override { return true; }
     void on_wait() override { ++waits; }
-    void on_quiet(long) override {
-        if (stalled_once.exchange(true)) return;
+    void on_quiet(long points) override {
+        if (points != kFirstPressCheck || stalled_once.exchange(true)) return;
         stalling = true;
         while (!stall_over) std::this_thread::yield();
     }

@@ -552,8 +552,9 @@ void delay(int ms);
 // Recording: BGI_RECORD=<file> (in the window or headless) writes, as the program runs, every
 // input it takes (by getmouseclick, clearmouseclick or getch) as such a script, so that the
 // replay gives the program the same answers in the same order. A quiet point is an answer of
-// ismouseclick, getmouseclick or kbhit that found its queue empty, a check of getch that found
-// no key, or a delay. Each recorded command starts with "after N": it is carried out at the
+// ismouseclick, getmouseclick or kbhit that found its queue empty, a clearmouseclick that
+// found nothing to drop, a check of getch that found no key, or a delay: every look that
+// found no input. Each recorded command starts with "after N": it is carried out at the
 // N-th quiet point since the program last took input (not at a wait), its events seen from
 // the next answer on; events taken with no quiet point between them are one group, the
 // first "after N", the others "and" (delivered with it). A close request ends the file with
