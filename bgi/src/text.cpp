@@ -3,6 +3,7 @@
 // and the classic calls that load fonts, which find the built-in ones. Depends on
 // text_render.h, and raster.h for the clip.
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <iterator>
 
@@ -87,32 +88,44 @@ bgi::TextBox place(long long x, long long y, long long width, long long height,
     return {x - lead(t.horiz, across), y - lead(vert, down), width, vertical};
 }
 
-void draw(long long x, long long y, const char* s) {
+// Draws s about (x, y), in viewport coordinates; returns its width, or -1 when nothing
+// could be drawn (no window, or a null string).
+long long draw(long long x, long long y, const char* s) {
     bgi::ActivePageLock lock;
-    if (!lock.page || !s) return;
+    if (!lock.page || !s) return -1;
     const bgi::DrawState& d = lock.draw();
     const Style style = style_of(d.text);
     const long long width = width_of(style, s);
     const bgi::Target target = bgi::target(lock);
-    const bgi::TextPaint t{target.page, target.clip, place(x, y, width, height_of(style), d.text),
+    const bgi::TextPaint t{target.page, target.clip,
+                           place(x + d.view.left, y + d.view.top, width, height_of(style), d.text),
                            bgi::to_pixel(d.color)};
     if (style.bitmap)
         bgi::paint_bitmap(t, s, *style.bitmap, style.scale, bgi::to_pixel(d.bkcolor));
     else
         bgi::paint_strokes(t, s, *style.strokes, style.sx, style.sy);
+    return width;
 }
 
+// The classic font files, by font number, whose fonts are built in.
+constexpr const char* kFontFiles[] = {"",         "TRIP.CHR", "LITT.CHR", "SANS.CHR",
+                                      "GOTH.CHR", "SCRI.CHR", "SIMP.CHR", "TSCR.CHR",
+                                      "LCOM.CHR", "EURO.CHR", "BOLD.CHR"};
+
+// The open window's text settings to change, or null (and grNoInitGraph) with none open.
 TextSettings* open_settings() {
-    bgi::Window* w = bgi::open_window();
-    return w ? &w->draw.text : nullptr;
+    bgi::DrawState* d = bgi::state_to_change();
+    return d ? &d->text : nullptr;
 }
 
 }  // namespace
 
 void settextstyle(int font, int direction, int charsize) {
     TextSettings* t = open_settings();
-    if (!t || font < DEFAULT_FONT || font > WINDOW_FONT) return;
-    if ((direction != HORIZ_DIR && direction != VERT_DIR) || charsize < 0) return;
+    if (!t) return;
+    if (font < DEFAULT_FONT || font > WINDOW_FONT) return bgi::set_result(grInvalidFontNum);
+    if ((direction != HORIZ_DIR && direction != VERT_DIR) || charsize < 0)
+        return bgi::set_result(grError);
     t->font = font;
     t->direction = direction;
     t->charsize = std::min(charsize, kMaxCharSize);
@@ -120,21 +133,24 @@ void settextstyle(int font, int direction, int charsize) {
 
 void settextjustify(int horiz, int vert) {
     TextSettings* t = open_settings();
-    if (!t || horiz < LEFT_TEXT || horiz > RIGHT_TEXT || vert < BOTTOM_TEXT || vert > TOP_TEXT)
-        return;
+    if (!t) return;
+    if (horiz < LEFT_TEXT || horiz > RIGHT_TEXT || vert < BOTTOM_TEXT || vert > TOP_TEXT)
+        return bgi::set_result(grError);
     t->horiz = horiz;
     t->vert = vert;
 }
 
 void gettextsettings(textsettingstype* texttypeinfo) {
-    const TextSettings* t = open_settings();
-    if (!t || !texttypeinfo) return;
-    *texttypeinfo = {t->font, t->direction, t->charsize, t->horiz, t->vert};
+    const bgi::Window* w = bgi::open_window();
+    if (!w || !texttypeinfo) return;
+    const TextSettings& t = w->draw.text;
+    *texttypeinfo = {t.font, t.direction, t.charsize, t.horiz, t.vert};
 }
 
 void setusercharsize(int multx, int divx, int multy, int divy) {
     TextSettings* t = open_settings();
-    if (!t || multx < 1 || divx < 1 || multy < 1 || divy < 1) return;
+    if (!t) return;
+    if (multx < 1 || divx < 1 || multy < 1 || divy < 1) return bgi::set_result(grError);
     t->multx = multx;
     t->divx = divx;
     t->multy = multy;
@@ -151,3 +167,50 @@ int textheight(const char*) {
 }
 
 void outtextxy(int x, int y, const char* s) { draw(x, y, s); }
+
+void outtext(const char* s) {
+    const bgi::DrawState& d = bgi::state_to_report();
+    const long long width = draw(d.cp_x, d.cp_y, s);
+    if (width < 0 || d.text.direction != HORIZ_DIR || d.text.horiz != LEFT_TEXT) return;
+    bgi::window().draw.cp_x = bgi::saturated_sum(d.cp_x, width);
+}
+
+int installuserfont(const char* name) {
+    if (!name) {
+        bgi::set_result(grError);
+        return grError;
+    }
+    // The file's name without its folders, in any case.
+    const char* base = name;
+    for (const char* c = name; *c; ++c)
+        if (*c == '/' || *c == '\\' || *c == ':') base = c + 1;
+    for (int font = TRIPLEX_FONT; font <= BOLD_FONT; ++font) {
+        const char* file = kFontFiles[font];
+        const char* b = base;
+        while (*file && std::toupper(static_cast<unsigned char>(*b)) == *file) ++b, ++file;
+        if (!*file && !*b) return font;
+    }
+    bgi::set_result(grFontNotFound);
+    return grFontNotFound;
+}
+
+// Stand-ins for the classic fonts linked into a program: registering one chooses the
+// built-in font.
+void triplex_font(void) {}
+void small_font(void) {}
+void sansserif_font(void) {}
+void gothic_font(void) {}
+
+int registerbgifont(void (*font)(void)) {
+    const struct {
+        void (*font)(void);
+        int number;
+    } linked[] = {{triplex_font, TRIPLEX_FONT},
+                  {small_font, SMALL_FONT},
+                  {sansserif_font, SANS_SERIF_FONT},
+                  {gothic_font, GOTHIC_FONT}};
+    for (const auto& l : linked)
+        if (l.font == font) return l.number;
+    bgi::set_result(grInvalidFont);
+    return grInvalidFont;
+}

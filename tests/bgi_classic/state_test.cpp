@@ -79,6 +79,11 @@ TEST(Modes, CallsBeforeGraphicsAreOpenFailWithNoInitGraph) {
         [] { clearviewport(); },
         [] { pieslice(5, 5, 0, 90, 5); },
         [] { setrgbpalette(1, 0, 0, 0); },
+        [] { settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2); },
+        [] { settextjustify(CENTER_TEXT, CENTER_TEXT); },
+        [] { setusercharsize(1, 2, 1, 2); },
+        [] { outtextxy(1, 1, "a"); },
+        [] { outtext("a"); },
     };
     for (std::size_t i = 0; i < calls.size(); ++i) {
         calls[i]();

@@ -57,6 +57,22 @@ const std::vector<Drawing>& drawings() {
              setfillstyle(SOLID_FILL, BLUE);
              floodfill(10, 10, WHITE);
          }},
+        {"outtextxy",
+         [] {
+             outtextxy(-12, 3, "Cut by the viewport's left");
+             settextjustify(CENTER_TEXT, CENTER_TEXT);
+             settextstyle(TRIPLEX_FONT, VERT_DIR, 4);
+             outtextxy(190, 80, "and its right");
+         }},
+        {"outtext",
+         [] {
+             moveto(-30, 140);
+             outtext("Moves ");
+             settextstyle(GOTHIC_FONT, HORIZ_DIR, 2);
+             outtext("along");
+             settextstyle(DEFAULT_FONT, HORIZ_DIR, 3);
+             outtext(" on");
+         }},
         {"putimage",
          [] {
              std::vector<char> img(imagesize(0, 0, 60, 60));

@@ -372,8 +372,8 @@ void floodfill(int x, int y, unsigned long border);
 // placed by settextjustify about the point given, clipped like every drawing call. Bytes
 // outside 32..126 draw as '?'; a null string draws nothing and measures 0. Only ink is
 // drawn, except in WINDOW_FONT, whose box is opaque (see there). Before initgraph or
-// initwindow the calls that set do nothing and textwidth and textheight measure in
-// WINDOW_FONT.
+// initwindow the calls that set change nothing (grNoInitGraph), and textwidth and
+// textheight measure in WINDOW_FONT.
 
 /// The fonts of settextstyle.
 enum font_names {
@@ -439,6 +439,22 @@ void setusercharsize(int multx, int divx, int multy, int divy);
 /// WINDOW_FONT at size 1 and HORIZ_DIR this is what the canvas relies on: ink on an opaque
 /// box of the background colour, textwidth(s) x 16 pixels.
 void outtextxy(int x, int y, const char* s);
+/// Draws s at the current position as outtextxy would; for HORIZ_DIR text with LEFT_TEXT
+/// the current position then moves right by textwidth(s) (other settings leave it).
+void outtext(const char* s);
+/// Reads no font file: the classic files' stroked fonts are built in. The name of one (any
+/// folder, any case: TRIP.CHR, LITT.CHR, SANS.CHR, GOTH.CHR, SCRI.CHR, SIMP.CHR, TSCR.CHR,
+/// LCOM.CHR, EURO.CHR, BOLD.CHR) gives its font number for settextstyle; another name
+/// sets and returns grFontNotFound, a null one grError.
+int installuserfont(const char* name);
+/// The classic fonts a program links in are built in: registering triplex_font,
+/// small_font, sansserif_font or gothic_font returns its font number; anything else sets
+/// and returns grInvalidFont.
+int registerbgifont(void (*font)(void));
+void triplex_font(void);    ///< stands for the triplex font linked in, for registerbgifont
+void small_font(void);      ///< as triplex_font, for the small font
+void sansserif_font(void);  ///< as triplex_font, for the sans serif font
+void gothic_font(void);     ///< as triplex_font, for the gothic font
 /// The width of s in pixels along its direction, in the current settings (at most INT_MAX).
 int textwidth(const char* s);
 /// The height of a line across its direction: 8n in DEFAULT_FONT, 16n in WINDOW_FONT at
