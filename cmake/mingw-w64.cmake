@@ -13,8 +13,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# Programs that run on any Windows without the toolchain's DLLs beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Programs that run on any Windows without the toolchain's DLLs beside them, and with no
+# link time in their headers, so the same sources give the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 if(DEFINED ENV{WINE})
   set(CMAKE_CROSSCOMPILING_EMULATOR $ENV{WINE})
 endif()

@@ -20,6 +20,10 @@ step "packages"
 scripts/deps.sh "$([ "$mode" = --test ] && echo test || echo windows)" >&2
 
 step "build"
+# The link time left out of every program's header (the linker's and strip's), so the
+# same sources give the same bytes: the release compares the zip's files with those the
+# checks passed on.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-0}
 testing=$([ "$mode" = --test ] && echo ON || echo OFF)
 cmake -S . -B "$build" --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_TESTING="$testing" -DSUDOKU_INSTALL_GAMESDIR:STRING=. >/dev/null
