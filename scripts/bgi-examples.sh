@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath -m "${1:-build/release}")
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-names=(plotter barchart rubberband textstyles)
+names=($(basename -s .c examples/classic/*.c))
 cmake --build "$build" -j"$(nproc)" --target "${names[@]/#/classic_}" >/dev/null
 mkdir -p docs/bgi
 for name in "${names[@]}"; do

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # stress-tests.sh SUITE N [BUILD]: runs the test suite SUITE (a ctest name, matched whole)
 # of the build folder BUILD (default build/release) N times in a row beside a load
-# generator: STRESS_HOGS busy loops (default 8) at the script's own priority, so that
-# "nice scripts/stress-tests.sh ..." loads the machine without starving its other users.
+# generator. SUITE "browser" is instead the web pages' tests in headless Chromium (as
+# scripts/web.sh --test built them), and "wine" the Windows build's checks under Wine (as
+# scripts/windows.sh --test built them). The load generator is STRESS_HOGS busy loops
+# (default 8) at the script's own priority, so that "nice scripts/stress-tests.sh ..."
+# loads the machine without starving its other users.
 # The runs start once the 1-minute load average has reached STRESS_LOAD (default 8), or
 # after two minutes. Prints each run's verdict and time, then the passes, the failures and
 # the load average seen during the runs (lowest and highest); a failed run's output is
@@ -16,8 +19,21 @@ if [ -z "$suite" ] || ! [[ $n =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 hogs=${STRESS_HOGS:-8} want=${STRESS_LOAD:-8}
-ctest --test-dir "$build" -N -R "^$suite\$" 2>/dev/null | grep -q "Total Tests: 1" ||
-  { echo "stress-tests.sh: no suite $suite in $build" >&2; exit 2; }
+case $suite in
+  browser)
+    [ -d web/node_modules ] && [ -d build/web/site ] ||
+      { echo "stress-tests.sh: no web pages or test driver: run scripts/web.sh --test first" >&2; exit 2; }
+    run_suite() { (cd web && node --test test/*.test.mjs); } ;;
+  wine)
+    stage=$(ls -d build/windows/zip/*/ 2>/dev/null | head -1)
+    [ -n "$stage" ] ||
+      { echo "stress-tests.sh: no Windows build: run scripts/windows.sh --test first" >&2; exit 2; }
+    run_suite() { scripts/windows-test.sh build/windows "$stage"; } ;;
+  *)
+    ctest --test-dir "$build" -N -R "^$suite\$" 2>/dev/null | grep -q "Total Tests: 1" ||
+      { echo "stress-tests.sh: no suite $suite in $build" >&2; exit 2; }
+    run_suite() { ctest --test-dir "$build" -R "^$suite\$" --output-on-failure; } ;;
+esac
 
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
@@ -52,7 +68,7 @@ passes=0 failures=0
 for ((k = 1; k <= n; k++)); do
   log=$build/stress-$suite-$k.log
   start=$SECONDS
-  if ctest --test-dir "$build" -R "^$suite\$" --output-on-failure >"$log" 2>&1; then
+  if run_suite >"$log" 2>&1; then
     ((passes++))
     verdict=passed
     rm -f "$log"

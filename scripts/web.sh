@@ -28,7 +28,7 @@ cmake --build build/web -j"$(nproc)"
 step "API reference"
 scripts/api-docs.sh build/web/api >/dev/null
 rm -rf "$site/api" && cp -r build/web/api/html "$site/api"
-for f in "$site"/{sudokan,turtle,classic_plotter,classic_barchart,classic_rubberband,classic_textstyles}.{js,wasm} \
+for f in "$site"/{sudokan,turtle,classic_*}.{js,wasm} \
   "$site"/sudokan.data; do
   printf '%-24s %8d bytes, %8d gzipped\n' "$(basename "$f")" "$(stat -c %s "$f")" \
     "$(gzip -9c "$f" | wc -c)"
@@ -39,8 +39,7 @@ case "$mode" in
     port=${2:-8000}
     echo "Serving $site: open http://127.0.0.1:$port/sudokan.html," \
       "http://127.0.0.1:$port/turtle.html, the classic BGI examples" \
-      "classic_plotter.html, classic_barchart.html, classic_rubberband.html," \
-      "classic_textstyles.html, or the API" \
+      "$(cd "$site" && echo classic_*.html | sed 's/ /, /g'), or the API" \
       "reference http://127.0.0.1:$port/api/index.html (Ctrl-C stops)"
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
     ;;

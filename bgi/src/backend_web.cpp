@@ -36,11 +36,14 @@ EM_JS(void, web_open, (int width, int height, const char* title), {
     if (bgi.onOpen) bgi.onOpen(width, height, UTF8ToString(title));
 });
 
-// rgba: width * height pixels as R, G, B, A bytes.
-EM_JS(void, web_present, (const void* rgba, int width, int height), {
-    const canvas = document.getElementById('canvas');
-    const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+// Puts rgba, width * height pixels as R, G, B, A bytes, into the canvas at (left, top);
+// an empty rectangle changes no pixel but still counts as a frame shown.
+EM_JS(void, web_present, (const void* rgba, int left, int top, int width, int height), {
+    if (width > 0 && height > 0) {
+        const canvas = document.getElementById('canvas');
+        const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+        canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), left, top);
+    }
     const bgi = Module.bgi;
     bgi.frames++;
     if (bgi.onFrame) bgi.onFrame();
@@ -94,17 +97,25 @@ namespace bgi {
 
 namespace {
 
-// A page's pixels (0xAARRGGBB), as the palette shows them, as the canvas takes them: R,
-// G, B, A bytes in memory.
-void to_rgba(const Page& page, const Palette& palette, std::vector<std::uint32_t>& out) {
+// Rectangle r (within the page) of a page's pixels (0xAARRGGBB), as the palette shows
+// them, as the canvas takes them: R, G, B, A bytes in memory, rows packed.
+void to_rgba(const Page& page, const Palette& palette, const PixelRect& r,
+             std::vector<std::uint32_t>& out) {
     static std::vector<Pixel> scratch;
-    const Pixel* shown = shown_pixels(page, palette, scratch);
-    out.resize(page.pixels.size());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const Pixel p = shown[i];
-        out[i] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+    const ShownPixels shown = shown_pixels(page, palette, r, scratch);
+    const int width = r.x1 - r.x0 + 1;
+    out.resize(static_cast<std::size_t>(width) * (r.y1 - r.y0 + 1));
+    std::uint32_t* to = out.data();
+    for (int y = r.y0; y <= r.y1; ++y) {
+        const Pixel* from = shown.first + static_cast<std::ptrdiff_t>(y - r.y0) * shown.pitch;
+        for (int x = 0; x < width; ++x) {
+            const Pixel p = from[x];
+            *to++ = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+        }
     }
 }
+
+PixelRect whole(const Window& w) { return {0, 0, w.width - 1, w.height - 1}; }
 
 constexpr const char* kCanvas = "#canvas";
 
@@ -155,16 +166,24 @@ public:
     }
 
 private:
+    // Puts into the canvas the part of the visual page shown anew since the last frame
+    // (all of it after a palette change or a change of visual page, and the first time).
     void present_if_changed() {
         Window& w = window();
         const std::uint64_t version = w.visible_version.load();
         if (version == shown_) return;
         shown_ = version;
+        PixelRect changed;
         {
             std::lock_guard<std::mutex> lock(w.visible_mutex);  // as the backends' contract has it
-            to_rgba(w.pages[w.visual], w.palette, rgba_);
+            changed = presented_ ? w.visible_changed.meet(whole(w)) : whole(w);
+            w.visible_changed = {0, 0, -1, -1};
+            if (!changed.empty()) to_rgba(w.pages[w.visual], w.palette, changed, rgba_);
         }
-        web_present(rgba_.data(), w.width, w.height);
+        presented_ = true;
+        if (changed.empty()) changed = {0, 0, -1, -1};
+        web_present(rgba_.data(), changed.x0, changed.y0, changed.x1 - changed.x0 + 1,
+                    changed.y1 - changed.y0 + 1);
     }
 
     // As on the desktop: a press on the canvas outside the picture (on a letterbox bar)
@@ -218,6 +237,7 @@ private:
     bool open_ = false;
     double start_ms_ = 0;
     std::uint64_t shown_ = 0;
+    bool presented_ = false;
     std::vector<std::uint32_t> rgba_;
 };
 
@@ -233,6 +253,6 @@ bool writepagepng(int page, const char* filename) {
     const bgi::Window* w = bgi::open_window();
     if (!w || page < 0 || page >= BGI_PAGES || !filename) return false;
     std::vector<std::uint32_t> rgba;
-    bgi::to_rgba(w->pages[page], w->palette, rgba);
+    bgi::to_rgba(w->pages[page], w->palette, bgi::whole(*w), rgba);
     return web_write_png(rgba.data(), w->width, w->height, filename);
 }

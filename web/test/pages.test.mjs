@@ -1,15 +1,16 @@
 // The web pages in headless Chromium, against the desktop programs run headless: the
 // game's screens pixel for pixel along one click script, its end and its error line for
-// a bad puzzle file picked on the page, and the turtle's finished drawing. Prints the
-// page's load time and click-to-frame times beside the desktop's (figures, not checks).
+// a bad puzzle file picked on the page, the turtle's finished drawing, and each classic
+// BGI example's picture along its input script. Prints the page's load time and
+// click-to-frame times beside the desktop's (figures, not checks).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    clickPixel, difference, launch, median, open, puzzleFolder, readCanvas, readPng, runDesktop,
-    serve, settled, site, sudokuBin, turtleBin,
+    clickPixel, difference, launch, median, open, pagePoint, puzzleFolder, readCanvas, readPng,
+    root, runDesktop, serve, settled, site, sudokuBin, turtleBin,
 } from './support.mjs';
 
 // Start screen -> Newgame -> Easy -> puzzle 1 -> ANSWER; each row's picture is taken once
@@ -149,6 +150,45 @@ describe('turtle page', () => {
         assert.deepEqual(page.errors, []);
         await page.close();
     });
+});
+
+// The classic examples, and their headless runs' pictures, which the desktop's tests
+// compare byte for byte with what the programs draw.
+const classicDir = path.join(root, 'examples/classic');
+const classicNames = fs.readdirSync(classicDir).filter(f => f.endsWith('.c')).map(f => f.slice(0, -2));
+const scriptKeys = { Space: 'Space', Hash: '#' };
+
+describe('classic BGI pages', () => {
+    for (const name of classicNames) {
+        test(`${name}: each snapshot of its input script is the desktop's picture`, async () => {
+            const file = path.join(classicDir, `${name}.txt`);
+            const script = fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : `snapshot ${name}.png`;
+            const page = await open(browser, `${server.url}/classic_${name}.html`, { width: 800, height: 600 });
+            await settled(page, 'input');
+            let snapshots = 0;
+            // One command at a time, each taken by the program before the next, as headless.
+            for (const line of script.split('\n').map(l => l.replace(/#.*/, '').trim()).filter(Boolean)) {
+                const [command, ...args] = line.split(/\s+/);
+                const at = () => pagePoint(page, Number(args[0]), Number(args[1]));
+                if (command === 'snapshot') {
+                    const want = readPng(path.join(root, 'docs/bgi', args[0]));
+                    assert.equal(difference(await readCanvas(page), want), '', `${name}: ${line}`);
+                    ++snapshots;
+                    continue;
+                }
+                if (command === 'click') await page.mouse.click(...await at());
+                else if (command === 'press') { await page.mouse.move(...await at()); await page.mouse.down(); }
+                else if (command === 'release') { await page.mouse.move(...await at()); await page.mouse.up(); }
+                else if (command === 'move') await page.mouse.move(...await at());
+                else if (command === 'key') await page.keyboard.press(scriptKeys[args[0]] || args[0]);
+                else assert.fail(`${file}: no browser step for "${line}"`);
+                await page.waitForFunction(() => Module.bgi.waiting === 'input' || Module.bgi.ended);
+            }
+            assert.ok(snapshots > 0, `${name}: its script takes no snapshot`);
+            assert.deepEqual(page.errors, []);
+            await page.close();
+        });
+    }
 });
 
 describe('pages opened from a file', () => {

@@ -69,13 +69,19 @@ export async function settled(page, kind) {
     }, { timeout: 20000 }, kind);
 }
 
-// A left click on drawing-area pixel (x, y), wherever the page has put and scaled it.
-export async function clickPixel(page, x, y) {
+// The centre of drawing-area pixel (x, y) in the page, wherever the page has put and
+// scaled the canvas: [left, top].
+export async function pagePoint(page, x, y) {
     const box = await page.$eval('#canvas', c => {
         const r = c.getBoundingClientRect();
         return { left: r.left, top: r.top, scale: r.width / c.width };
     });
-    await page.mouse.click(box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale);
+    return [box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale];
+}
+
+// A left click on drawing-area pixel (x, y).
+export async function clickPixel(page, x, y) {
+    await page.mouse.click(...await pagePoint(page, x, y));
 }
 
 // The canvas as { width, height, rgba: Buffer }.
