@@ -2,12 +2,12 @@
  * drawn on the page not shown, then shown whole (setactivepage, setvisualpage), so no
  * half-drawn frame is ever seen. Colour cycling: the wheel's sectors keep their colours;
  * turning the palette (setpalette) makes the wheel spin without drawing it anew.
- * 48 frames, then any key ends it. */
+ * 45 frames, ending on page 1, then any key ends it. */
 #include <stdio.h>
 
 #include <spritecanvas/graphics.h>
 
-#define FRAMES 48
+#define FRAMES 45
 #define SECTORS 14 /* colours 1 to 14: the sixteen without black and white */
 
 /* How far along a path of length span x is after step steps back and forth along it. */
