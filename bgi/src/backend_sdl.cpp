@@ -252,8 +252,10 @@ private:
 
     // Sleeps in SDL until an event comes or it is time to look at page 0 again, then
     // shows page 0 if it changed: at most one present a frame, none while nothing changes.
-    // Page 0 is looked at every frame while things happen (input, drawing), and every
-    // kQuietCheckMs once nothing has for kQuietAfterMs, which keeps an idle window cheap.
+    // Page 0 is looked at every kActiveCheckMs while things happen (input, drawing), so
+    // that the answer to a click shows as soon as it is drawn, not up to a frame later;
+    // and every kQuietCheckMs once nothing has for kQuietAfterMs, which keeps an idle
+    // window cheap.
     void loop(Sdl& sdl) {
         SDL_DisplayMode mode;
         int hz = 60;
@@ -266,7 +268,7 @@ private:
         Uint32 last_activity = SDL_GetTicks();
         while (!stop_) {
             Uint32 timeout =
-                SDL_GetTicks() - last_activity < kQuietAfterMs ? frame_ms : kQuietCheckMs;
+                SDL_GetTicks() - last_activity < kQuietAfterMs ? kActiveCheckMs : kQuietCheckMs;
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout))) {
                 do stale |= handle(sdl, e);
@@ -395,6 +397,7 @@ private:
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::atomic<int> outer_w_{0}, outer_h_{0};
+    static constexpr Uint32 kActiveCheckMs = 2;
     static constexpr Uint32 kQuietAfterMs = 1000;
     static constexpr Uint32 kQuietCheckMs = 50;
     bool close_ends_program_ = true;

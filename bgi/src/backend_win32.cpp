@@ -149,9 +149,10 @@ private:
 
     // Sleeps on the message queue until a message comes or it is time to look at page 0
     // again, then shows page 0 if it changed: at most one present a frame, none while
-    // nothing changes. Page 0 is looked at every frame while things happen (input,
-    // drawing), and every kQuietCheckMs once nothing has for kQuietAfterMs, which keeps an
-    // idle window cheap.
+    // nothing changes. Page 0 is looked at every kActiveCheckMs while things happen
+    // (input, drawing), so that the answer to a click shows as soon as it is drawn, and
+    // every kQuietCheckMs once nothing has for kQuietAfterMs, which keeps an idle window
+    // cheap.
     void loop() {
         const DWORD frame_ms = frame_interval();
         std::uint64_t shown = 0;
@@ -159,7 +160,7 @@ private:
         DWORD last_activity = GetTickCount();
         while (!stop_) {
             const DWORD timeout =
-                GetTickCount() - last_activity < kQuietAfterMs ? frame_ms : kQuietCheckMs;
+                GetTickCount() - last_activity < kQuietAfterMs ? kActiveCheckMs : kQuietCheckMs;
             if (MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT,
                                             MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0) {
                 MSG msg;
@@ -343,6 +344,7 @@ private:
     std::atomic<int> outer_w_{0}, outer_h_{0};
     std::vector<Pixel> frame_;          // the window thread's copy of the visual page, as shown
     std::vector<Pixel> shown_scratch_;  // the visual page through a changed palette
+    static constexpr DWORD kActiveCheckMs = 2;
     static constexpr DWORD kQuietAfterMs = 1000;
     static constexpr DWORD kQuietCheckMs = 50;
     bool close_ends_program_ = true;
