@@ -5,8 +5,9 @@
 # per core at a time. Prints progress, the seed of every failure and the totals;
 # "scripts/soak.sh 1 SEED" replays a game. FIRST_SEED defaults to the clock, so that each
 # long soak plays new games. SANITIZE=undefined soaks the UndefinedBehaviorSanitizer build
-# alone (in build/undefined): a game costs a tenth of the CPU there, since under
-# AddressSanitizer every repaint's page-sized buffer is mapped afresh.
+# alone (in build/undefined), without AddressSanitizer's cost. Stopped by Ctrl-C, it ends
+# after the games under way with the totals so far, so a long soak can be played in parts
+# (each from the seed after the last one played).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-}

@@ -226,6 +226,12 @@ void line_runs(i64 x1, i64 y1, i64 x2, i64 y2, unsigned pattern, const Bounds& b
     const i64 ustart = std::max(u1, steep ? b.y0 : b.x0);
     const i64 uend = std::min(u2, steep ? b.y1 : b.x1);
     if (ustart > uend) return;
+    if (dv == 0 && pattern == 0xFFFF) {  // solid and along an axis, as most edges are
+        if (v1 < (steep ? b.x0 : b.y0) || v1 > (steep ? b.x1 : b.y1)) return;
+        if (!steep) out.span(v1, ustart, uend);
+        for (i64 u = ustart; steep && u <= uend; ++u) out.pixel(v1, u);
+        return;
+    }
 
     // v(u) = v1 + floor((2 dv (u - u1) + du) / 2 du): the nearest pixel, ties upwards.
     const i64 den = 2 * std::max<i64>(du, 1);

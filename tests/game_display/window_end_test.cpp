@@ -222,6 +222,11 @@ public:
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
     }
     int status() const { return status_; }
+    // For a failure's message: whether the game still runs, or how it ended.
+    std::string State() {
+        return Running() ? "the game still running"
+                         : "the game ended with status " + std::to_string(status_);
+    }
     std::string ErrorOutput() const {
         std::ifstream in(dir_ + "/stderr.txt");
         std::stringstream s;
@@ -344,7 +349,8 @@ TEST_F(RealWindowEnd, EveryCloseRequestEndsTheGame) {
                                  " + " + std::to_string(delay) + " ms: ";
         Game g(x_);
         if (g.id() == 0) {
-            failures += "the window did not appear\n" + g.ErrorOutput();
+            failures += "the window did not appear (" + g.State() + ", load average " +
+                        LoadAverage() + ")\n" + g.ErrorOutput();
             break;
         }
         if (!PlayTo(g, m.moment)) {
