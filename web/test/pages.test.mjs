@@ -1,8 +1,8 @@
 // The web pages in headless Chromium, against the desktop programs run headless: the
 // game's screens pixel for pixel along one click script, its end and its error line for
 // a bad puzzle file picked on the page, the turtle's finished drawing, and each classic
-// BGI example's picture along its input script. Prints the page's load time and
-// click-to-frame times beside the desktop's (figures, not checks).
+// BGI example's picture along its input script. Prints the page's load time and its
+// click-to-frame times (figures, not checks).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -63,11 +63,9 @@ describe('sudoku page', () => {
         assert.deepEqual(page.errors, []);
 
         const times = await page.evaluate(() => Module.bgi);
-        const desktop = desktopClickMs(dir);
         console.log(`sudoku page: first start screen ${times.firstFrameAt.toFixed(0)} ms after ` +
             `navigation; click to frame median ${median(times.clickToFrame).toFixed(1)} ms ` +
-            `(${times.clickToFrame.map(t => t.toFixed(1)).join(', ')}); desktop headless ` +
-            `about ${desktop.toFixed(1)} ms a click`);
+            `(${times.clickToFrame.map(t => t.toFixed(1)).join(', ')})`);
         await page.close();
     });
 
@@ -200,11 +198,3 @@ describe('pages opened from a file', () => {
         await page.close();
     });
 });
-
-// The desktop headless game's wall time a click, from the same clicks with and without
-// the answer: the click on ANSWER repaints the whole grid, as in the browser.
-function desktopClickMs(dir) {
-    const clicks = steps.slice(1).map(s => `click ${s.click[0]} ${s.click[1]}`);
-    const runs = n => median([0, 1, 2, 3, 4].map(() => runDesktop(sudokuBin, dir, clicks.slice(0, n)).ms));
-    return (runs(clicks.length) - runs(0)) / clicks.length;
-}

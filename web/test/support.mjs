@@ -128,17 +128,15 @@ export function puzzleFolder(files = {}) {
 }
 
 // Runs a desktop program headless in dir with the input script lines; returns
-// { status, stderr, ms } (ms: wall time of the whole run).
+// { status, stderr }.
 export function runDesktop(bin, dir, lines, args = []) {
     const script = path.join(dir, 'script.txt');
     fs.writeFileSync(script, lines.join('\n') + '\n');
-    const start = process.hrtime.bigint();
     const run = spawnSync(bin, args, {
         cwd: dir, encoding: 'utf8',
         env: { ...process.env, BGI_HEADLESS: '1', BGI_SCRIPT: script },
     });
-    const ms = Number(process.hrtime.bigint() - start) / 1e6;
-    return { status: run.status, stderr: run.stderr, ms };
+    return { status: run.status, stderr: run.stderr };
 }
 
 export function median(values) {
