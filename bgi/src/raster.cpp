@@ -228,8 +228,10 @@ void line_runs(i64 x1, i64 y1, i64 x2, i64 y2, unsigned pattern, const Bounds& b
     if (ustart > uend) return;
     if (dv == 0 && pattern == 0xFFFF) {  // solid and along an axis, as most edges are
         if (v1 < (steep ? b.x0 : b.y0) || v1 > (steep ? b.x1 : b.y1)) return;
-        if (!steep) out.span(v1, ustart, uend);
-        for (i64 u = ustart; steep && u <= uend; ++u) out.pixel(v1, u);
+        if (!steep)
+            out.span(v1, ustart, uend);
+        else
+            for (i64 u = ustart; u <= uend; ++u) out.pixel(v1, u);
         return;
     }
 
