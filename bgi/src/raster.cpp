@@ -452,17 +452,18 @@ void path_runs(int n, const int* pts, const DrawState& d, const Bounds& b, Runs&
 // end points grown by the pen. All are tested equal to the general path.
 
 struct Box {
-    i64 x0, y0, x1, y1;  // x0 < x1, y0 < y1
+    i64 x0, y0, x1, y1;  // x0 <= x1, y0 <= y1
 };
 
-// The rectangle of the first four points when its edges are axis-aligned, alternate
-// between horizontal and vertical, and none is empty.
+// The rectangle of the first four points when its edges are axis-aligned and alternate
+// between horizontal and vertical. Edges may be empty: a rectangle of no width or height
+// is a line, or a dot (a sprite not yet given its size), and its frame is that line.
 bool axis_box(const int* p, Box& box) {
     const bool across_first = p[1] == p[3] && p[2] == p[4] && p[5] == p[7] && p[6] == p[0];
     const bool down_first = p[0] == p[2] && p[3] == p[5] && p[4] == p[6] && p[7] == p[1];
     if (!across_first && !down_first) return false;
     box = {std::min(p[0], p[4]), std::min(p[1], p[5]), std::max(p[0], p[4]), std::max(p[1], p[5])};
-    return box.x0 < box.x1 && box.y0 < box.y1;
+    return true;
 }
 
 bool square_solid_pen(const DrawState& d) {

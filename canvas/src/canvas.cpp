@@ -125,6 +125,7 @@ void SpriteRegistry::insert(Sprite* s) {
     const auto at = std::upper_bound(entries.begin(), entries.end(), s, LtSprite());
     const std::ptrdiff_t i = at - entries.begin();
     boxes.insert(boxes.begin() + i, DeviceBox::none());
+    covers.insert(covers.begin() + i, DeviceBox::none());
     const DeviceBox none = DeviceBox::none();
     const int noSides[4] = {none.x0, none.y0, none.x1, none.y1};
     for (int k = 0; k < 4; ++k) sides[k].insert(sides[k].begin() + i, noSides[k]);
@@ -138,6 +139,7 @@ bool SpriteRegistry::remove(Sprite* s) {
     forgetBox(boxes[i]);
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+    covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(i));
     for (std::vector<int>& side : sides) side.erase(side.begin() + static_cast<std::ptrdiff_t>(i));
     return true;
 }
@@ -145,14 +147,16 @@ bool SpriteRegistry::remove(Sprite* s) {
 void SpriteRegistry::clear() {
     entries.clear();
     boxes.clear();
+    covers.clear();
     for (std::vector<int>& side : sides) side.clear();
     damage.whole = true;
     damage.unboxed = 0;
     damage.changed.clear();
 }
 
-void SpriteRegistry::setPaintedBox(std::size_t i, const DeviceBox& box) {
+void SpriteRegistry::setPaintedBox(std::size_t i, const DeviceBox& box, const DeviceBox& cover) {
     boxes[i] = box;
+    covers[i] = cover;
     sides[0][i] = box.x0;
     sides[1][i] = box.y0;
     sides[2][i] = box.x1;
@@ -217,7 +221,7 @@ Region takeDamage() {
     auto retake = [](std::size_t i) {
         forgetBox(s_sprite.paintedBox(i));
         const DeviceBox painted = s_sprite[i]->getBox(nullptr);
-        s_sprite.setPaintedBox(i, painted);
+        s_sprite.setPaintedBox(i, painted, s_sprite[i]->getCover(nullptr));
         damageBox(painted);
         if (unbounded(painted)) ++damage.unboxed;
     };
@@ -353,9 +357,10 @@ void damageSprite(Sprite* s) {
 }
 
 // Within the damaged region: background page -> compose page, the sprites that reach the
-// region painted on it in registry order, clipped to each of its boxes -> visible page in
-// one copy, so the window never shows a half-drawn scene. Outside it the pages already
-// hold what a whole repaint would give. A whole repaint paints every sprite.
+// region painted on it in registry order, clipped to each of its boxes (in each box from
+// the last sprite that covers it whole) -> visible page in one copy, so the window never
+// shows a half-drawn scene. Outside it the pages already hold what a whole repaint would
+// give. A whole repaint paints every sprite.
 void repaint() {
     requireCanvas();
     if (!globalRepaintFlag) return;
@@ -374,13 +379,19 @@ void repaint() {
     } else {
         DeviceBox bound = DeviceBox::none();
         for (int r = 0; r < region.count; ++r) bound = bound.join(region.box(r));
-        for (const std::size_t i : entriesNear(bound))
-            for (int r = 0; r < region.count; ++r) {
-                const DeviceBox box = region.box(r);
-                if (!s_sprite.paintedBox(i).meets(box)) continue;
+        const Indices near = entriesNear(bound);
+        for (int r = 0; r < region.count; ++r) {
+            // Nothing beneath the last sprite that covers the box shows in it.
+            const DeviceBox box = region.box(r);
+            const std::size_t* first = near.begin();
+            for (const std::size_t* e = near.begin(); e != near.end(); ++e)
+                if (s_sprite.coverBox(*e).holds(box)) first = e;
+            for (const std::size_t* e = first; e != near.end(); ++e) {
+                if (!s_sprite.paintedBox(*e).meets(box)) continue;
                 setcliprect(box.x0, box.y0, box.x1, box.y1);
-                s_sprite[i]->paint(nullptr);
+                s_sprite[*e]->paint(nullptr);
             }
+        }
         resetcliprect();
     }
     bgi_copy_rects(screenTmp, screen_number, region.rects, region.count);
@@ -517,6 +528,20 @@ DeviceBox penBox(const XPoint* points, int n, unsigned line_width) {
         box = box.join({points[i].x, points[i].y, points[i].x, points[i].y});
     const int t = std::max(static_cast<int>(std::min(line_width, 1u << 16)), 1);
     return {box.x0 - t / 2, box.y0 - t / 2, box.x1 + (t - 1 - t / 2), box.y1 + (t - 1 - t / 2)};
+}
+
+// Pens up to 3 pixels thick are square, so the points' box grown by the pen is all drawn
+// when the points are one dot, or a rectangle's corners in order (sides across and down
+// by turns) around a fill.
+DeviceBox polygonCover(const XPoint* points, int n, bool fill, unsigned line_width) {
+    if (n <= 0 || line_width > 3) return DeviceBox::none();
+    const XPoint* p = points;
+    const bool dot =
+        std::all_of(p, p + n, [p](XPoint q) { return q.x == p[0].x && q.y == p[0].y; });
+    const bool rectangle =
+        n == 4 && ((p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x) ||
+                   (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y));
+    return dot || (fill && rectangle) ? penBox(points, n, line_width) : DeviceBox::none();
 }
 
 DeviceBox centredTextBox(XPoint position, const char* text) {

@@ -9,6 +9,9 @@ namespace canvas {
 // What drawPolygon (outline or fill) or drawLine draws through n > 0 points with a pen of
 // line_width: the points' box grown by the pen.
 DeviceBox penBox(const XPoint* points, int n, unsigned line_width);
+// The part of that box every pixel of which drawPolygon draws with a solid pen: all of it
+// for a dot, or for a filled rectangle with sides along the axes; none otherwise.
+DeviceBox polygonCover(const XPoint* points, int n, bool fill, unsigned line_width);
 // What the centred text draws: its opaque box.
 DeviceBox centredTextBox(XPoint position, const char* text);
 

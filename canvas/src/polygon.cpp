@@ -31,19 +31,39 @@ void Polygon::reset(double x, double y, const double points[][2], int no, Compos
     Sprite::reset(x, y, owner);
 }
 
+namespace {
+
+using DevicePoints = Scratch<XPoint, 8>;
+
+// The polygon's pen: 2 pixels, solid.
+constexpr unsigned kLineWidth = 2;
+
+// The vertices in window pixels, under p (when given) composed with the sprite's own pose.
+void placeVertices(const Pose* p, const Pose& own, const std::vector<Position>& vertex,
+                   DevicePoints& out) {
+    const Pose placed = p ? Pose(*p, own) : own;
+    placed.compute_res_vertex(out.data(), vertex, static_cast<int>(vertex.size()));
+}
+
+}  // namespace
+
 void Polygon::paint(Pose* p) {
     if (!visible || vertex.empty()) return;
-    int n = static_cast<int>(vertex.size());
-    Pose placed = p ? Pose(*p, pose) : pose;
-    Scratch<XPoint, 8> points(vertex.size());
-    placed.compute_res_vertex(points.data(), vertex, n);
-    canvas::drawPolygon(points.data(), n, color, fill, 2, 0);
+    DevicePoints points(vertex.size());
+    placeVertices(p, pose, vertex, points);
+    canvas::drawPolygon(points.data(), static_cast<int>(vertex.size()), color, fill, kLineWidth, 0);
 }
 
 DeviceBox Polygon::getBox(const Pose* p) const {
     if (!visible || vertex.empty()) return DeviceBox::none();
-    const Pose placed = p ? Pose(*p, pose) : pose;
-    Scratch<XPoint, 8> points(vertex.size());
-    placed.compute_res_vertex(points.data(), vertex, static_cast<int>(vertex.size()));
-    return canvas::penBox(points.data(), static_cast<int>(vertex.size()), 2);
+    DevicePoints points(vertex.size());
+    placeVertices(p, pose, vertex, points);
+    return canvas::penBox(points.data(), static_cast<int>(vertex.size()), kLineWidth);
+}
+
+DeviceBox Polygon::getCover(const Pose* p) const {
+    if (!visible || vertex.empty()) return DeviceBox::none();
+    DevicePoints points(vertex.size());
+    placeVertices(p, pose, vertex, points);
+    return canvas::polygonCover(points.data(), static_cast<int>(vertex.size()), fill, kLineWidth);
 }

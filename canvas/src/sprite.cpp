@@ -200,6 +200,8 @@ DeviceBox Sprite::getBox(const Pose*) const {
     return typeid(*this) == typeid(Sprite) ? DeviceBox::none() : DeviceBox::everywhere();
 }
 
+DeviceBox Sprite::getCover(const Pose*) const { return DeviceBox::none(); }
+
 void Sprite::changed() {
     Sprite* top = this;
     while (top->owner_) top = top->owner_;

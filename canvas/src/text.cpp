@@ -68,3 +68,5 @@ DeviceBox Text::getBox(const Pose* p) const {
     const Pose placed = p ? Pose(*p, pose) : pose;
     return canvas::centredTextBox(placed.prod(Position(0, 0)), message.c_str());
 }
+
+DeviceBox Text::getCover(const Pose* p) const { return getBox(p); }

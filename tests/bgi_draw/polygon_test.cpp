@@ -109,11 +109,16 @@ TEST_F(Polygons, RectangleFastPathEqualsTheGeneralPath) {
         {130, 600, 230, 600, 230, 700, 130, 700},
         {130, -90, 230, -90, 230, -50, 130, -50},
         {1, 50, 398, 50, 398, 80, 1, 80},
+        // Rectangles of no width or height: a line there and back, or a dot.
+        {10, 10, 60, 10, 60, 10, 10, 10},
+        {10, 10, 10, 50, 10, 50, 10, 10},
+        {10, 10, 10, 10, 10, 10, 10, 10},
+        {0, 0, 0, 0, 0, 0, 0, 0},
+        {399, 20, 399, 20, 399, 20, 399, 20},
         // Not rectangles: one corner off, or edges that do not alternate.
         {10, 10, 10, 50, 60, 50, 60, 30},
         {10, 10, 60, 10, 60, 50, 30, 50},
         {10, 10, 60, 10, 10, 10, 60, 10},
-        {10, 10, 60, 10, 60, 10, 10, 10},
     };
     for (const Poly& q : quads) {
         for (int t = 1; t <= 5; ++t) {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -153,7 +154,9 @@ private:
         std::string name = owner ? "part: " : "";
         switch (any(0, 4)) {
             case 0:
-                sprites.push_back(own<Rectangle>(x(), y(), real(0, 60), real(0, 60), owner));
+                // Some of no width or height: a line, or a dot as a new rectangle is.
+                sprites.push_back(own<Rectangle>(x(), y(), chance(15) ? 0 : real(0, 60),
+                                                 chance(15) ? 0 : real(0, 60), owner));
                 name += "rectangle";
                 break;
             case 1: {
@@ -311,6 +314,12 @@ private:
     }
 };
 
+// One canvas for every test here: a program has one window.
+bool canvasReady() {
+    static const bool ready = canvas::initCanvas("damage", kW, kH) == 0;
+    return ready;
+}
+
 unsigned seedFromEnvironment() {
     if (const char* v = std::getenv("DAMAGE_SEED"))
         return static_cast<unsigned>(std::strtoul(v, nullptr, 10));
@@ -323,7 +332,7 @@ int operationsFromEnvironment() {
 }
 
 TEST(Damage, RepaintingWhatChangedLeavesThePagesOfAWholeRepaint) {
-    ASSERT_EQ(canvas::initCanvas("damage", kW, kH), 0);
+    ASSERT_TRUE(canvasReady());
     const unsigned seed = seedFromEnvironment();
     const int count = operationsFromEnvironment();
     std::printf("seed %u, %d operations (replay: DAMAGE_SEED=%u)\n", seed, count, seed);
@@ -337,6 +346,52 @@ TEST(Damage, RepaintingWhatChangedLeavesThePagesOfAWholeRepaint) {
         ASSERT_EQ(damage.pages[i], whole.pages[i])
             << "page " << i % 3 << " differs after operation " << op << " (" << damage.ops[op]
             << "), seed " << seed;
+    }
+}
+
+// A dot changing beneath another sprite, at every place across that sprite's edges: the
+// repaint leaves out only what the sprite above covers whole (a filled rectangle, a dot, a
+// text's opaque box), and a cover a pixel too large leaves the dot's own pixel stale.
+TEST(Damage, ASpriteBeneathAnotherShowsWhereverTheOtherDoesNotCoverIt) {
+    ASSERT_TRUE(canvasReady());
+    struct Top {
+        const char* name;
+        std::function<Owned()> make;
+    };
+    const Top tops[] = {
+        {"filled rectangle",
+         [] {
+             Owned r = own<Rectangle>(120.0, 90.0, 41.0, 30.0);
+             r->setFill(true);
+             return r;
+         }},
+        {"dot", [] { return own<Rectangle>(120.0, 90.0, 0.0, 0.0); }},
+        {"text", [] { return own<Text>(120.0, 90.0, std::string("Wj 7")); }},
+    };
+    auto pages = [] {
+        std::vector<std::uint64_t> h;
+        for (int page = 0; page < 3; ++page) h.push_back(pageHash(page));
+        setactivepage(0);
+        return h;
+    };
+    for (const Top& t : tops) {
+        const Owned top = t.make();
+        const DeviceBox box = top->getBox(nullptr);
+        for (int y = box.y0 - 2; y <= box.y1 + 2; ++y) {
+            for (int x = box.x0 - 2; x <= box.x1 + 2; ++x) {
+                if (x > box.x0 + 2 && x < box.x1 - 2 && y > box.y0 + 2 && y < box.y1 - 2) continue;
+                const Owned dot = own<Rectangle>(x, y, 0.0, 0.0);  // pixels x-1..x, y-1..y
+                dot->setZIndex(top->getZIndex() - 1);
+                dot->setColor(COLOR(200, 0, 0));
+                const std::vector<std::uint64_t> damaged = pages();
+                canvas::forceWholeRepaints(true);
+                dot->setColor(COLOR(0, 0, 200));
+                dot->setColor(COLOR(200, 0, 0));
+                canvas::forceWholeRepaints(false);
+                ASSERT_EQ(damaged, pages())
+                    << "a dot at " << x << ", " << y << " beneath a " << t.name;
+            }
+        }
     }
 }
 

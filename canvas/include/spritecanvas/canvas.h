@@ -41,9 +41,12 @@ public:
     Sprite* operator[](std::size_t i) const { return entries[i]; }  // the i-th in drawing order
     std::size_t count(const Sprite* s) const;                       // entries holding exactly s
     std::size_t find(const Sprite* s) const;  // index of the first entry holding s, or size()
-    // Where the i-th entry's sprite painted at the last repaint (kept by the canvas).
+    // Where the i-th entry's sprite painted at the last repaint, and the part of that it
+    // painted opaquely all over (its getCover), both kept by the canvas.
     const DeviceBox& paintedBox(std::size_t i) const { return boxes[i]; }
-    void setPaintedBox(std::size_t i, const DeviceBox& box);  // (see paintedBox)
+    const DeviceBox& coverBox(std::size_t i) const { return covers[i]; }  // (see paintedBox)
+    void setPaintedBox(std::size_t i, const DeviceBox& box,
+                       const DeviceBox& cover = DeviceBox::none());  // (see paintedBox)
     // The painted boxes' sides, each in an array of its own (k = 0, 1, 2, 3: x0, y0, x1,
     // y1 of every entry), so that a repaint finds the few entries near a small region in
     // one short pass.
@@ -51,8 +54,9 @@ public:
 
 private:
     std::vector<Sprite*> entries;
-    std::vector<DeviceBox> boxes;  // boxes[i]: where entries[i] painted last
-    std::vector<int> sides[4];     // (see paintedSides)
+    std::vector<DeviceBox> boxes;   // boxes[i]: where entries[i] painted last
+    std::vector<DeviceBox> covers;  // (see coverBox)
+    std::vector<int> sides[4];      // (see paintedSides)
 };
 
 // ---- Input event records ---------------------------------------------------------------

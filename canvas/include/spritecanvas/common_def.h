@@ -71,4 +71,8 @@ struct DeviceBox {
     bool meets(const DeviceBox& o) const {
         return !empty() && !o.empty() && x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1;
     }
+    // Every pixel of o lies in this box (and o has one).
+    bool holds(const DeviceBox& o) const {
+        return !o.empty() && x0 <= o.x0 && o.x1 <= x1 && y0 <= o.y0 && o.y1 <= y1;
+    }
 };

@@ -17,6 +17,8 @@ public:
     void reset(double x, double y, const double points[][2], int no, Composite* owner = nullptr);
     void paint(Pose* p) override;
     DeviceBox getBox(const Pose* p) const override;
+    // Its box when it is a filled axis-aligned rectangle or a dot, else none.
+    DeviceBox getCover(const Pose* p) const override;
 
 protected:
     // The same as reset.

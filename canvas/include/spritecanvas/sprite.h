@@ -51,6 +51,9 @@ public:
     // canvas repaints only where boxes changed; a class that paints but does not say where
     // answers everywhere(), and while it is in the scene every repaint is whole.
     virtual DeviceBox getBox(const Pose* p) const;
+    // A box every pixel of which paint(p) draws opaquely now (none by default, or when it
+    // is not sure): the repaint does not paint what lies beneath it there.
+    virtual DeviceBox getCover(const Pose* p) const;
     // Virtual, so that a sprite of any kind can be deleted through a Sprite* or a pointer to
     // any shape it derives from; declared after every other virtual operation, so that the
     // operations keep their order.

@@ -24,6 +24,7 @@ public:
     void setMessage(std::string s);  // keeps position and visibility; repaints
     void paint(Pose* p) override;
     DeviceBox getBox(const Pose* p) const override;
+    DeviceBox getCover(const Pose* p) const override;  // its opaque box: its box
 
 protected:
     std::string message;  // the characters shown
