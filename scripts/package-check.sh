@@ -15,9 +15,9 @@
 #   - examples/consumer, built against the installed library once with find_package and
 #     once with pkg-config, and compiled by hand with `pkg-config --cflags` alone (reading
 #     no SDL or libpng header), draws the same
-#     pixels as the same program built in the tree; a program that links only
-#     SpriteCanvas::bgi builds and draws; without the library, CMake says it could not
-#     find it.
+#     pixels as the same program built in the tree; a C program that links only
+#     SpriteCanvas::bgi builds and draws from a C-only CMake project and with gcc and
+#     pkg-config --cflags --libs; without the library, CMake says it could not find it.
 # Needs cpack, desktop-file-validate, ImageMagick's compare and pkg-config; with --apt the
 # missing ones are installed.
 set -euo pipefail
@@ -142,33 +142,39 @@ case $cflags in *SDL* | *REENTRANT* | *png*) fail "pkg-config --cflags spritecan
 c++ -std=c++17 -c examples/consumer/main.cpp -o "$work/by_hand.o" $cflags -MD -MF "$work/by_hand.d" ||
   fail "the consumer does not compile with pkg-config --cflags"
 ! grep -E 'SDL|png\.h' "$work/by_hand.d" || fail "the installed headers include SDL or libpng (above)"
-c++ "$work/by_hand.o" -o "$work/by_hand" $(PKG_CONFIG_PATH=$pc_dir pkg-config --libs --static spritecanvas) ||
-  fail "the consumer does not link with pkg-config --libs --static"
+c++ "$work/by_hand.o" -o "$work/by_hand" $(PKG_CONFIG_PATH=$pc_dir pkg-config --libs spritecanvas) ||
+  fail "the consumer does not link with pkg-config --libs"
 BGI_HEADLESS=1 "$work/by_hand" --png "$work/by_hand.png" || fail "consumer run (by hand)"
 
-step "a program linking only SpriteCanvas::bgi"
+step "a C program linking only SpriteCanvas::bgi: a C project, and gcc with pkg-config"
 mkdir "$work/bgi_only"
 cat >"$work/bgi_only/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.16)
-project(bgi_only LANGUAGES CXX)
+project(bgi_only LANGUAGES C)
 find_package(SpriteCanvas CONFIG REQUIRED)
-add_executable(bgi_only main.cpp)
+add_executable(bgi_only main.c)
 target_link_libraries(bgi_only PRIVATE SpriteCanvas::bgi)
 CMAKE
-cat >"$work/bgi_only/main.cpp" <<'CPP'
+cat >"$work/bgi_only/main.c" <<'C'
 #include <spritecanvas/graphics.h>
-int main() {
-    initwindow(64, 48, "bgi only");
+int main(void) {
+    initwindow(64, 48, "bgi only", 0, 0, 0, 1);
     setcolor(COLOR(10, 20, 30));
     line(0, 5, 63, 5);
-    const bool drawn = getpixel(40, 5) == COLOR(10, 20, 30) && getpixel(40, 6) != COLOR(10, 20, 30);
+    const int drawn = getpixel(40, 5) == COLOR(10, 20, 30) && getpixel(40, 6) != COLOR(10, 20, 30);
     closegraph();
     return drawn ? 0 : 1;
 }
-CPP
+C
 cmake -S "$work/bgi_only" -B "$work/bgi_only/build" -DCMAKE_PREFIX_PATH="$installed" >/dev/null &&
-  cmake --build "$work/bgi_only/build" >/dev/null || fail "the SpriteCanvas::bgi program does not build"
-BGI_HEADLESS=1 "$work/bgi_only/build/bgi_only" || fail "the SpriteCanvas::bgi program drew wrong"
+  cmake --build "$work/bgi_only/build" >"$work/bgi_only.log" 2>&1 ||
+  { cat "$work/bgi_only.log"; fail "the C project linking SpriteCanvas::bgi does not build"; }
+! grep -i warning "$work/bgi_only.log" || fail "the C project's build warns (above)"
+BGI_HEADLESS=1 "$work/bgi_only/build/bgi_only" || fail "the C project drew wrong"
+# The line docs/bgi.md gives for C, as it stands there.
+(cd "$work/bgi_only" && export PKG_CONFIG_PATH=$pc_dir && gcc main.c $(pkg-config --cflags --libs spritecanvas) -o app) ||
+  fail "a C program does not build with gcc and pkg-config --cflags --libs"
+BGI_HEADLESS=1 "$work/bgi_only/app" || fail "the C program built with pkg-config drew wrong"
 
 for way in find_package pkg_config by_hand; do
   differ=$(compare -metric AE "$work/tree.png" "$work/$way.png" null: 2>&1) || true
