@@ -107,6 +107,7 @@ void bar(int left, int top, int right, int bottom) {
 }
 
 void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
+    if (!bgi::open_window()) return bgi::set_result(grNoInitGraph);
     if (depth < 0) return bgi::set_result(grError);
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);

@@ -144,7 +144,8 @@ void putimage(int left, int top, const void* bitmap, int op) {
 
 void bgi_copy_rects(int from, int to, const int* rects, int count) {
     bgi::Window* w = bgi::open_window();
-    if (!w || !rects || count <= 0 || from < 0 || from >= BGI_PAGES || to < 0 || to >= BGI_PAGES ||
+    if (!w) return bgi::set_result(grNoInitGraph);
+    if (!rects || count <= 0 || from < 0 || from >= BGI_PAGES || to < 0 || to >= BGI_PAGES ||
         from == to)
         return;
     const bgi::Page& src = w->pages[from];

@@ -118,9 +118,9 @@ void resetcliprect() {
 }
 
 void setfillstyle(int pattern, unsigned long color) {
-    if (pattern < EMPTY_FILL || pattern >= USER_FILL) return bgi::set_result(grError);
     bgi::DrawState* d = bgi::state_to_change();
     if (!d) return;
+    if (pattern < EMPTY_FILL || pattern >= USER_FILL) return bgi::set_result(grError);
     d->fillpattern = pattern;
     d->fillcolor = color;
 }

@@ -112,6 +112,7 @@ int getmaxcolor() { return 15; }
 int getpalettesize() { return 16; }
 
 void setpalette(int colornum, int color) {
+    if (!bgi::open_window()) return bgi::set_result(grNoInitGraph);
     if (colornum < 0 || colornum > MAXCOLORS || color < 0 || color >= bgi::kHardwareColours) {
         bgi::set_result(grError);
         return;
@@ -149,6 +150,7 @@ palettetype* getdefaultpalette() {
 }
 
 void setrgbpalette(int colornum, int red, int green, int blue) {
+    if (!bgi::open_window()) return bgi::set_result(grNoInitGraph);
     if (colornum < 0 || colornum >= bgi::kHardwareColours) return bgi::set_result(grError);
     bgi::change_palette([&](bgi::Palette& p) {
         p.hardware[colornum] = 0xFF000000u | static_cast<bgi::Pixel>(red & 0xFF) << 16 |

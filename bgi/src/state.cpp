@@ -77,14 +77,16 @@ void getlinesettings(linesettingstype* settings) {
 }
 
 void setwritemode(int mode) {
+    bgi::DrawState* d = bgi::state_to_change();
+    if (!d) return;
     if (mode != COPY_PUT && mode != XOR_PUT) return bgi::set_result(grError);
-    if (bgi::DrawState* d = bgi::state_to_change()) d->writemode = mode;
+    d->writemode = mode;
 }
 
 void setfillpattern(const char* upattern, unsigned long color) {
-    if (!upattern) return bgi::set_result(grError);
     bgi::DrawState* d = bgi::state_to_change();
     if (!d) return;
+    if (!upattern) return bgi::set_result(grError);
     std::copy(upattern, upattern + 8, d->user_tile);
     d->fillpattern = USER_FILL;
     d->fillcolor = color;
@@ -108,9 +110,9 @@ void getaspectratio(int* xasp, int* yasp) {
 }
 
 void setaspectratio(int xasp, int yasp) {
-    if (xasp < 1 || yasp < 1) return bgi::set_result(grError);
     bgi::DrawState* d = bgi::state_to_change();
     if (!d) return;
+    if (xasp < 1 || yasp < 1) return bgi::set_result(grError);
     d->xasp = xasp;
     d->yasp = yasp;
 }
