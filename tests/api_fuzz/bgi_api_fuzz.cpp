@@ -86,8 +86,9 @@ bool ChangedOutside(const Pages& before, int k, const bgi::PixelRect& r) {
             const std::size_t at = static_cast<std::size_t>(y) * page.width + x;
             if (!inside && page.pixels[at] != before[k][at]) {
                 if (kTrace)
-                    std::fprintf(stderr, "page %d pixel (%d, %d) written outside (%d, %d)-(%d, %d)\n",
-                                 k, x, y, r.x0, r.y0, r.x1, r.y1);
+                    std::fprintf(stderr,
+                                 "page %d pixel (%d, %d) written outside (%d, %d)-(%d, %d)\n", k, x,
+                                 y, r.x0, r.y0, r.x1, r.y1);
                 return true;
             }
         }
@@ -119,7 +120,8 @@ std::vector<int> Points(fuzz::Values& v) {
 // Opens graphics one way or another (or fails to, as the arguments ask).
 void Open(fuzz::Values& v, Model& m) {
     if (v.pick(8) == 0) {
-        int driver = v.pick(4) == 0 ? v.any_int() : DETECT, mode = v.pick(4) == 0 ? v.any_int() : VGAHI;
+        int driver = v.pick(4) == 0 ? v.any_int() : DETECT,
+            mode = v.pick(4) == 0 ? v.any_int() : VGAHI;
         initgraph(&driver, &mode, "");
     } else {
         const bool bad = v.pick(8) == 0;
@@ -209,7 +211,8 @@ void SetterCalls(fuzz::Values& v, Model& m, int op) {
             const int direction = v.pick(4) == 0 ? v.any_int() : v.pick(2);
             const int size = v.pick(3) == 0 ? v.any_int() : v.pick(12);
             settextstyle(font, direction, size);
-            valid = font >= DEFAULT_FONT && font <= WINDOW_FONT && (direction == HORIZ_DIR || direction == VERT_DIR) && size >= 0;
+            valid = font >= DEFAULT_FONT && font <= WINDOW_FONT &&
+                    (direction == HORIZ_DIR || direction == VERT_DIR) && size >= 0;
             if (valid && m.open) {
                 const Observed now = Observed::now();
                 Expect(now.text.font == font && now.text.direction == direction);
@@ -217,7 +220,8 @@ void SetterCalls(fuzz::Values& v, Model& m, int op) {
             break;
         }
         case 7: {
-            const int h = v.pick(3) == 0 ? v.any_int() : v.pick(3), vert = v.pick(3) == 0 ? v.any_int() : v.pick(3);
+            const int h = v.pick(3) == 0 ? v.any_int() : v.pick(3),
+                      vert = v.pick(3) == 0 ? v.any_int() : v.pick(3);
             settextjustify(h, vert);
             valid = h >= 0 && h <= 2 && vert >= 0 && vert <= 2;
             if (valid && m.open) {
@@ -260,7 +264,8 @@ void SetterCalls(fuzz::Values& v, Model& m, int op) {
             if (valid && m.open) {
                 const Observed now = Observed::now();
                 for (int k = 0; k < 16; ++k)
-                    Expect(now.palette.colors[k] == (p.colors[k] == -1 ? before.palette.colors[k] : p.colors[k]));
+                    Expect(now.palette.colors[k] ==
+                           (p.colors[k] == -1 ? before.palette.colors[k] : p.colors[k]));
             }
             break;
         }
@@ -287,7 +292,8 @@ void SetterCalls(fuzz::Values& v, Model& m, int op) {
             const long long x = getx(), y = gety();
             const int dx = v.any_int(), dy = v.any_int();
             moverel(dx, dy);
-            const bool fits = x + dx >= INT_MIN && x + dx <= INT_MAX && y + dy >= INT_MIN && y + dy <= INT_MAX;
+            const bool fits =
+                x + dx >= INT_MIN && x + dx <= INT_MAX && y + dy >= INT_MIN && y + dy <= INT_MAX;
             if (m.open && fits) Expect(getx() == x + dx && gety() == y + dy);
             break;
         }
@@ -346,22 +352,43 @@ void DrawingCalls(fuzz::Values& v, Model& m, int op) {
     int may_write_page = active;
     bool error = false;
     switch (op) {
-        case 0: putpixel(v.coord(), v.coord(), v.colour()); break;
-        case 1: line(v.coord(), v.coord(), v.coord(), v.coord()); break;
-        case 2: rectangle(v.coord(), v.coord(), v.coord(), v.coord()); break;
-        case 3: bar(v.coord(), v.coord(), v.coord(), v.coord()); break;
+        case 0:
+            putpixel(v.coord(), v.coord(), v.colour());
+            break;
+        case 1:
+            line(v.coord(), v.coord(), v.coord(), v.coord());
+            break;
+        case 2:
+            rectangle(v.coord(), v.coord(), v.coord(), v.coord());
+            break;
+        case 3:
+            bar(v.coord(), v.coord(), v.coord(), v.coord());
+            break;
         case 4: {
-            const int l = v.coord(), t = v.coord(), r = v.coord(), b = v.coord(), depth = v.any_int();
+            const int l = v.coord(), t = v.coord(), r = v.coord(), b = v.coord(),
+                      depth = v.any_int();
             bar3d(l, t, r, b, depth, v.flag());
             error = depth < 0;
             break;
         }
-        case 5: circle(v.coord(), v.coord(), v.any_int()); break;
-        case 6: arc(v.coord(), v.coord(), v.any_int(), v.any_int(), v.any_int()); break;
-        case 7: ellipse(v.coord(), v.coord(), v.any_int(), v.any_int(), v.any_int(), v.any_int()); break;
-        case 8: fillellipse(v.coord(), v.coord(), v.any_int(), v.any_int()); break;
-        case 9: pieslice(v.coord(), v.coord(), v.any_int(), v.any_int(), v.any_int()); break;
-        case 10: sector(v.coord(), v.coord(), v.any_int(), v.any_int(), v.any_int(), v.any_int()); break;
+        case 5:
+            circle(v.coord(), v.coord(), v.any_int());
+            break;
+        case 6:
+            arc(v.coord(), v.coord(), v.any_int(), v.any_int(), v.any_int());
+            break;
+        case 7:
+            ellipse(v.coord(), v.coord(), v.any_int(), v.any_int(), v.any_int(), v.any_int());
+            break;
+        case 8:
+            fillellipse(v.coord(), v.coord(), v.any_int(), v.any_int());
+            break;
+        case 9:
+            pieslice(v.coord(), v.coord(), v.any_int(), v.any_int(), v.any_int());
+            break;
+        case 10:
+            sector(v.coord(), v.coord(), v.any_int(), v.any_int(), v.any_int(), v.any_int());
+            break;
         case 11:
         case 12: {
             std::vector<int> points = Points(v);
@@ -374,16 +401,23 @@ void DrawingCalls(fuzz::Values& v, Model& m, int op) {
             error = passed < 1 || null;
             break;
         }
-        case 13: floodfill(v.coord(), v.coord(), v.colour()); break;
+        case 13:
+            floodfill(v.coord(), v.coord(), v.colour());
+            break;
         case 14: {
             const std::string text = v.text(64);
-            v.flag() ? outtextxy(v.coord(), v.coord(), text.c_str()) : outtext(v.pick(8) ? text.c_str() : nullptr);
+            v.flag() ? outtextxy(v.coord(), v.coord(), text.c_str())
+                     : outtext(v.pick(8) ? text.c_str() : nullptr);
             (void)textwidth(text.c_str());
             (void)textheight(text.c_str());
             break;
         }
-        case 15: lineto(v.coord(), v.coord()); break;
-        case 16: linerel(v.any_int(), v.any_int()); break;
+        case 15:
+            lineto(v.coord(), v.coord());
+            break;
+        case 16:
+            linerel(v.any_int(), v.any_int());
+            break;
         case 17:
             cleardevice();
             may_write = kAll;
@@ -435,9 +469,15 @@ void DrawingCalls(fuzz::Values& v, Model& m, int op) {
 // wait (headless, a wait with no script ends the program as a closed window does).
 void InputCalls(fuzz::Values& v, Model& m, int op) {
     switch (op) {
-        case 0: setmousequeuestatus(MouseKind(v), v.flag()); break;
-        case 1: bgi_inject_mouse(MouseKind(v), v.coord(), v.coord()); break;
-        case 2: bgi_inject_key(v.pick(4) == 0 ? v.any_int() : v.pick(128)); break;
+        case 0:
+            setmousequeuestatus(MouseKind(v), v.flag());
+            break;
+        case 1:
+            bgi_inject_mouse(MouseKind(v), v.coord(), v.coord());
+            break;
+        case 2:
+            bgi_inject_key(v.pick(4) == 0 ? v.any_int() : v.pick(128));
+            break;
         default: {
             if (!m.open || m.empty_polls > 150) return;
             const int kind = MouseKind(v);

@@ -101,7 +101,9 @@ private:
     void make() {
         Composite* owner = anyComposite();
         switch (v_.pick(5)) {
-            case 0: sprites_.push_back(Own<Rectangle>(x(), y(), place(40), place(40), owner)); break;
+            case 0:
+                sprites_.push_back(Own<Rectangle>(x(), y(), place(40), place(40), owner));
+                break;
             case 1: {
                 double points[8][2];
                 const int n = v_.pick(9);
@@ -109,7 +111,9 @@ private:
                 sprites_.push_back(Own<Polygon>(x(), y(), points, n, owner));
                 break;
             }
-            case 2: sprites_.push_back(Own<Line>(x(), y(), x(), y(), owner)); break;
+            case 2:
+                sprites_.push_back(Own<Line>(x(), y(), x(), y(), owner));
+                break;
             case 3:
                 if (v_.flag())
                     sprites_.push_back(Own<Text>(x(), y(), v_.text(12), owner));
@@ -124,23 +128,46 @@ private:
     void destroy() {
         const std::size_t i = v_.pick(static_cast<int>(sprites_.size()));
         Sprite* s = sprites_[i].get();
-        composites_.erase(std::remove(composites_.begin(), composites_.end(), s), composites_.end());
+        composites_.erase(std::remove(composites_.begin(), composites_.end(), s),
+                          composites_.end());
         sprites_.erase(sprites_.begin() + static_cast<std::ptrdiff_t>(i));
     }
     void change(Sprite& s) {
         const bool now = v_.pick(6) != 0;
         switch (v_.pick(20)) {
-            case 0: s.move(v_.any_double(), v_.any_double(), now); break;
-            case 1: s.moveTo(x(), y(), now); break;
-            case 2: s.rotate(v_.any_double(), now); break;
-            case 3: v_.flag() ? s.left(v_.any_double(), now) : s.right(v_.any_double(), now); break;
-            case 4: s.scale(v_.any_double(), now); break;
-            case 5: s.setScale(v_.any_double(), now); break;
-            case 6: v_.flag() ? s.hide() : s.show(); break;
-            case 7: s.setZIndex(static_cast<float>(v_.any_double())); break;
-            case 8: s.setColor(colour(), now); break;
-            case 9: s.setFill(v_.flag(), now); break;
-            case 10: s.imprint(now); break;
+            case 0:
+                s.move(v_.any_double(), v_.any_double(), now);
+                break;
+            case 1:
+                s.moveTo(x(), y(), now);
+                break;
+            case 2:
+                s.rotate(v_.any_double(), now);
+                break;
+            case 3:
+                v_.flag() ? s.left(v_.any_double(), now) : s.right(v_.any_double(), now);
+                break;
+            case 4:
+                s.scale(v_.any_double(), now);
+                break;
+            case 5:
+                s.setScale(v_.any_double(), now);
+                break;
+            case 6:
+                v_.flag() ? s.hide() : s.show();
+                break;
+            case 7:
+                s.setZIndex(static_cast<float>(v_.any_double()));
+                break;
+            case 8:
+                s.setColor(colour(), now);
+                break;
+            case 9:
+                s.setFill(v_.flag(), now);
+                break;
+            case 10:
+                s.imprint(now);
+                break;
             case 11:
                 s.penDown(true);
                 s.forward(v_.any_double());
@@ -149,9 +176,13 @@ private:
             case 12:
                 if (Composite* c = anyComposite()) c->addPart(&s);
                 break;
-            case 13: v_.flag() ? s.face(x(), y(), now) : s.face(*sprites_[v_.pick(static_cast<int>(sprites_.size()))]); break;
+            case 13:
+                v_.flag() ? s.face(x(), y(), now)
+                          : s.face(*sprites_[v_.pick(static_cast<int>(sprites_.size()))]);
+                break;
             case 14:
-                if (auto* r = dynamic_cast<Rectangle*>(&s)) r->reset(x(), y(), place(40), place(40), anyComposite());
+                if (auto* r = dynamic_cast<Rectangle*>(&s))
+                    r->reset(x(), y(), place(40), place(40), anyComposite());
                 if (auto* l = dynamic_cast<Line*>(&s)) l->reset(x(), y(), x(), y());
                 break;
             case 15:
@@ -163,8 +194,11 @@ private:
             case 17:
                 if (auto* t = dynamic_cast<Text*>(&s)) t->reset(x(), y(), v_.any_double());
                 break;
-            case 18: s.reset(x(), y(), anyComposite()); break;
-            default: canvas::repaint();
+            case 18:
+                s.reset(x(), y(), anyComposite());
+                break;
+            default:
+                canvas::repaint();
         }
     }
     // The program's own drawing on any page, and input taken from injected events.
@@ -184,15 +218,18 @@ private:
                 bgi_inject_mouse(WM_LBUTTONDOWN + v_.pick(2), v_.pick(kW), v_.pick(kH));
                 canvas::checkEvent(event_);
                 break;
-            default: canvas::wait(static_cast<float>(v_.pick(3)) / 100);
+            default:
+                canvas::wait(static_cast<float>(v_.pick(3)) / 100);
         }
     }
 
     void step() {
         const int roll = v_.pick(32);
         if (roll < 6 || sprites_.empty()) {
-            if (sprites_.size() < 40) make();
-            else destroy();
+            if (sprites_.size() < 40)
+                make();
+            else
+                destroy();
         } else if (roll < 9) {
             destroy();
         } else if (roll < 12) {

@@ -23,19 +23,21 @@ public:
 
     // An int: an edge value, a small one, or any.
     int any_int() {
-        static constexpr int kEdges[] = {0,         1,       -1,      2,       3,
-                                         7,         8,       15,      16,      63,
-                                         64,        255,     256,     319,     320,
-                                         479,       480,     639,     640,     1023,
-                                         1024,      1025,    16383,   16384,   32767,
-                                         -32768,    65535,   65536,   1 << 20, -(1 << 20),
-                                         INT_MAX,   INT_MIN, INT_MAX - 1, INT_MIN + 1,
-                                         1000000000, -2000000000};
+        static constexpr int kEdges[] = {
+            0,           1,           -1,         2,          3,       7,          8,       15,
+            16,          63,          64,         255,        256,     319,        320,     479,
+            480,         639,         640,        1023,       1024,    1025,       16383,   16384,
+            32767,       -32768,      65535,      65536,      1 << 20, -(1 << 20), INT_MAX, INT_MIN,
+            INT_MAX - 1, INT_MIN + 1, 1000000000, -2000000000};
         switch (pick(4)) {
-            case 0: return kEdges[pick(sizeof kEdges / sizeof kEdges[0])];
-            case 1: return in_.ConsumeIntegralInRange(-8, 8);
-            case 2: return in_.ConsumeIntegralInRange(-40, 700);
-            default: return in_.ConsumeIntegral<int>();
+            case 0:
+                return kEdges[pick(sizeof kEdges / sizeof kEdges[0])];
+            case 1:
+                return in_.ConsumeIntegralInRange(-8, 8);
+            case 2:
+                return in_.ConsumeIntegralInRange(-40, 700);
+            default:
+                return in_.ConsumeIntegral<int>();
         }
     }
     // A coordinate: mostly on or near a page, sometimes anything.
@@ -43,9 +45,12 @@ public:
     // A colour: a palette number, an RGB value, or anything.
     unsigned long colour() {
         switch (pick(3)) {
-            case 0: return static_cast<unsigned long>(in_.ConsumeIntegralInRange(0, 16));
-            case 1: return in_.ConsumeIntegral<uint32_t>() & 0xFFFFFF;
-            default: return static_cast<unsigned long>(any_int());
+            case 0:
+                return static_cast<unsigned long>(in_.ConsumeIntegralInRange(0, 16));
+            case 1:
+                return in_.ConsumeIntegral<uint32_t>() & 0xFFFFFF;
+            default:
+                return static_cast<unsigned long>(any_int());
         }
     }
     // A double: an ordinary value or one of NaN, the infinities, the huge and the tiny.
