@@ -9,7 +9,8 @@
 // Every outline is first rasterized thin, one pixel wide, as horizontal runs (row, first
 // x, last x). Only the part within the page grown by the pen's reach is generated, so a
 // shape far off the page costs no more than one across it, and all arithmetic on the
-// caller's coordinates is done in 64 or 128 bits, so no coordinate can overflow.
+// caller's coordinates is done in 64 bits, or exactly beyond them (wide.h), so no
+// coordinate can overflow.
 //
 // Thin line: in each column (a line wider than tall) or row (taller than wide) the pixel
 // nearest the exact line, ties going to the larger coordinate. It is computed exactly from
@@ -42,25 +43,12 @@
 
 #include "fill.h"
 #include "raster.h"
+#include "wide.h"
 
 namespace bgi {
 namespace {
 
-using i64 = long long;
-__extension__ typedef __int128 i128;
-
 // ---- 1. Thin runs and the pen ----------------------------------------------------------
-
-// num / den rounded down, for den > 0; callers bound the result to 64 bits. The common
-// case, operands of 64 bits, avoids the far slower 128-bit division.
-i64 floor_div(i128 num, i128 den) {
-    if (num >= LLONG_MIN && num <= LLONG_MAX && den <= LLONG_MAX) {
-        const i64 n = static_cast<i64>(num), d = static_cast<i64>(den);
-        return n / d - (n % d != 0 && n < 0);
-    }
-    const i128 q = num / den;
-    return static_cast<i64>(q - (num % den != 0 && num < 0));
-}
 
 // The clip rectangle grown by a pen's reach: thin pixels outside it cannot touch the clip.
 struct Bounds {
@@ -119,7 +107,7 @@ struct Pen {
             i64 s = static_cast<i64>(std::sqrt(static_cast<double>(room)));
             while (s * s > room) --s;
             while ((s + 1) * (s + 1) <= room) ++s;
-            hi[d] = static_cast<int>(floor_div(s + c2, 2));
+            hi[d] = static_cast<int>(floor_div(s + c2, 1, 0, 2).q);
             lo[d] = static_cast<int>(c2 - hi[d]);
         }
     }
@@ -237,9 +225,8 @@ void line_runs(i64 x1, i64 y1, i64 x2, i64 y2, unsigned pattern, const Bounds& b
 
     // v(u) = v1 + floor((2 dv (u - u1) + du) / 2 du): the nearest pixel, ties upwards.
     const i64 den = 2 * std::max<i64>(du, 1);
-    const i128 num = static_cast<i128>(2) * dv * (ustart - u1) + du;
-    const i64 q = floor_div(num, den);
-    i64 v = v1 + q, rem = static_cast<i64>(num - static_cast<i128>(q) * den);  // 0 <= rem < den
+    const Quotient start = floor_div(2 * dv, ustart - u1, du, den);
+    i64 v = v1 + start.q, rem = start.rem;  // 0 <= rem < den
     for (i64 u = ustart; u <= uend; ++u) {
         const i64 index = std::llabs(u - first_u);
         const i64 x = steep ? v : u, y = steep ? u : v;
@@ -427,8 +414,7 @@ void fill_polygon(const Target& t, int n, const int* pts, const FillStyle& f) {
             }
             if (y < ya || y >= yb) continue;
             // First pixel at or right of the crossing: ceil of the exact x.
-            const i128 num = static_cast<i128>(y - ya) * (xb - xa);
-            xs.push_back(xa - floor_div(-num, yb - ya));
+            xs.push_back(xa - floor_div(y - ya, xa - xb, 0, yb - ya).q);
         }
         std::sort(xs.begin(), xs.end());
         for (std::size_t k = 0; k + 1 < xs.size(); k += 2)

@@ -2,8 +2,8 @@
 // window's pages and drawing state (page.h), the input queues and the wait hook (input.h),
 // the letterbox mapping of window points (backend.h), the input-script reader
 // (script_reader.h), the clipped block and span fills every shape ends in (raster.h), both
-// builds of the pixel stores under them (stores.h) and the baked fonts' glyphs (font.h,
-// font8x8.h, stroke_font.h).
+// builds of the pixel stores under them (stores.h), the rasterizer's division beyond 64
+// bits (wide.h) and the baked fonts' glyphs (font.h, font8x8.h, stroke_font.h).
 // Tests include this, linking the target bgi_testing, instead of reaching into bgi/src;
 // it is not installed, and nothing but tests may include it.
 #pragma once
@@ -17,3 +17,4 @@
 #include "../src/script_reader.h"
 #include "../src/stores.h"
 #include "../src/stroke_font.h"
+#include "../src/wide.h"
