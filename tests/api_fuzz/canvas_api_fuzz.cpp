@@ -7,6 +7,7 @@
 // sanitizer may report.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -26,6 +27,12 @@
 namespace {
 
 constexpr int kW = 96, kH = 72;
+
+// API_FUZZ_TRACE=1 prints each operation, to see what a finding did.
+const bool kTrace = std::getenv("API_FUZZ_TRACE") != nullptr;
+void Trace(const char* what, int which) {
+    if (kTrace) std::fprintf(stderr, "  %s %d\n", what, which);
+}
 
 std::uint64_t PageHash(int page) {
     static std::vector<unsigned char> image;
@@ -55,6 +62,7 @@ public:
     void play(std::vector<std::uint64_t>& trace) {
         start();
         for (int k = 0; k < 120 && v_.more(); ++k) {
+            Trace("step", k);
             step();
             for (int page = 0; page < 3; ++page) trace.push_back(PageHash(page));
             setactivepage(0);
@@ -100,7 +108,9 @@ private:
 
     void make() {
         Composite* owner = anyComposite();
-        switch (v_.pick(5)) {
+        const int kind = v_.pick(5);
+        Trace(owner ? "make part" : "make", kind);
+        switch (kind) {
             case 0:
                 sprites_.push_back(Own<Rectangle>(x(), y(), place(40), place(40), owner));
                 break;
@@ -127,6 +137,7 @@ private:
     }
     void destroy() {
         const std::size_t i = v_.pick(static_cast<int>(sprites_.size()));
+        Trace("destroy", static_cast<int>(i));
         Sprite* s = sprites_[i].get();
         composites_.erase(std::remove(composites_.begin(), composites_.end(), s),
                           composites_.end());
@@ -134,7 +145,9 @@ private:
     }
     void change(Sprite& s) {
         const bool now = v_.pick(6) != 0;
-        switch (v_.pick(20)) {
+        const int op = v_.pick(20);
+        Trace(now ? "change" : "change, no repaint,", op);
+        switch (op) {
             case 0:
                 s.move(v_.any_double(), v_.any_double(), now);
                 break;
@@ -203,10 +216,14 @@ private:
     }
     // The program's own drawing on any page, and input taken from injected events.
     void outside() {
-        switch (v_.pick(4)) {
+        const int op = v_.pick(4);
+        Trace("outside", op);
+        switch (op) {
             case 0:
+                // The style is the program's to set: the canvas leaves whatever it drew with last.
                 setactivepage(v_.pick(3));
                 setcolor(colour());
+                setlinestyle(SOLID_LINE, 0, 1 + v_.pick(4));
                 line(v_.pick(kW), v_.pick(kH), v_.pick(kW), v_.pick(kH));
                 if (v_.flag()) canvas::repaint();
                 break;
@@ -233,7 +250,9 @@ private:
         } else if (roll < 9) {
             destroy();
         } else if (roll < 12) {
-            v_.flag() ? canvas::beginFrame() : canvas::endFrame();
+            const bool begin = v_.flag();
+            Trace(begin ? "beginFrame" : "endFrame", 0);
+            begin ? canvas::beginFrame() : canvas::endFrame();
         } else if (roll < 14) {
             outside();
         } else {
@@ -261,6 +280,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::Expect(Run(data, size, false) == Run(data, size, true));
+    const std::vector<std::uint64_t> damage = Run(data, size, false), whole = Run(data, size, true);
+    if (kTrace && damage != whole) {
+        const auto at =
+            std::mismatch(damage.begin(), damage.end(), whole.begin()).first - damage.begin();
+        std::fprintf(stderr, "step %d: page %d differs\n", static_cast<int>(at / 3),
+                     static_cast<int>(at % 3));
+    }
+    fuzz::Expect(damage == whole);
     return 0;
 }
