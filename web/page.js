@@ -22,13 +22,16 @@
         return;
     }
 
-    // The largest scale that fits; whole device pixels per picture pixel when it is 1 or
-    // more, so the picture stays crisp.
+    // The largest scale that fits. Where the picture fits at its own size, whole device
+    // pixels per picture pixel, so it stays crisp; on a narrower screen (a phone held
+    // upright) all the room there is, smoothly scaled, so that it stays large enough to tap.
     function fit() {
         const main = canvas.parentElement;
         const ratio = window.devicePixelRatio || 1;
         let scale = Math.min(main.clientWidth / canvas.width, main.clientHeight / canvas.height);
-        if (scale * ratio >= 1) scale = Math.floor(scale * ratio) / ratio;
+        const crisp = scale >= 1;
+        if (crisp) scale = Math.floor(scale * ratio) / ratio;
+        canvas.classList.toggle('smooth', !crisp);
         canvas.style.width = canvas.width * scale + 'px';
         canvas.style.height = canvas.height * scale + 'px';
     }

@@ -24,6 +24,20 @@ const steps = [
 ];
 const kQuit = [270, 400];
 const game = { width: 900, height: 1400 };  // room for the game at twice its size
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// The desktop game's headless snapshot of each step's screen, in a new puzzle folder.
+function desktopScreens() {
+    const dir = puzzleFolder();
+    const script = [];
+    for (const s of steps) {
+        if (s.click) script.push(`click ${s.click[0]} ${s.click[1]}`);
+        script.push(`snapshot ${s.name}.png`);
+    }
+    const run = runDesktop(sudokuBin, dir, script);
+    assert.equal(run.status, 0, run.stderr);
+    return name => readPng(path.join(dir, `${name}.png`));
+}
 
 let server;
 let browser;
@@ -40,15 +54,7 @@ after(async () => {
 
 describe('sudoku page', () => {
     test('each screen of the click script is the desktop headless snapshot', async () => {
-        const dir = puzzleFolder();
-        const script = [];
-        for (const s of steps) {
-            if (s.click) script.push(`click ${s.click[0]} ${s.click[1]}`);
-            script.push(`snapshot ${s.name}.png`);
-        }
-        const run = runDesktop(sudokuBin, dir, script);
-        assert.equal(run.status, 0, run.stderr);
-
+        const screen = desktopScreens();
         const page = await open(browser, `${server.url}/sudokan.html`, game);
         await settled(page, 'input');
         const scale = await page.$eval('#canvas', c => c.getBoundingClientRect().width / c.width);
@@ -56,8 +62,7 @@ describe('sudoku page', () => {
         for (const s of steps) {
             if (s.click) await clickPixel(page, ...s.click);
             await settled(page);
-            const diff = difference(await readCanvas(page), readPng(path.join(dir, `${s.name}.png`)));
-            assert.equal(diff, '', `screen "${s.name}"`);
+            assert.equal(difference(await readCanvas(page), screen(s.name)), '', `screen "${s.name}"`);
         }
         assert.equal(await page.$eval('#status', e => e.textContent), '');
         assert.deepEqual(page.errors, []);
@@ -66,6 +71,30 @@ describe('sudoku page', () => {
         console.log(`sudoku page: first start screen ${times.firstFrameAt.toFixed(0)} ms after ` +
             `navigation; click to frame median ${median(times.clickToFrame).toFixed(1)} ms ` +
             `(${times.clickToFrame.map(t => t.toFixed(1)).join(', ')})`);
+        await page.close();
+    });
+
+    test('on a phone held upright the board takes the width and every tap lands', async () => {
+        const screen = desktopScreens();
+        const page = await open(browser, `${server.url}/sudokan.html`, phone);
+        await settled(page, 'input');
+        const box = await page.$eval('#canvas', c => {
+            const r = c.getBoundingClientRect();
+            return { left: r.left, right: r.right, bottom: r.bottom, cell: r.width / c.width * 40,
+                     smooth: c.classList.contains('smooth') };
+        });
+        assert.ok(box.cell >= 38, `a cell is ${box.cell} CSS px wide`);
+        assert.ok(box.left >= 0 && box.right <= phone.width && box.bottom <= phone.height,
+            'the whole board is in view');
+        assert.ok(box.smooth, 'scaled by a fraction, smoothly');
+        const formRight = await page.$eval('#puzzle-files', e => e.getBoundingClientRect().right);
+        assert.ok(formRight <= phone.width, `the puzzle form reaches ${formRight} px`);
+        for (const s of steps) {
+            if (s.click) await page.touchscreen.tap(...await pagePoint(page, ...s.click));
+            await settled(page);
+            assert.equal(difference(await readCanvas(page), screen(s.name)), '', `screen "${s.name}"`);
+        }
+        assert.deepEqual(page.errors, []);
         await page.close();
     });
 

@@ -51,12 +51,13 @@ export function launch() {
     });
 }
 
-// Opens url in a new page of the given viewport; page errors are kept in page.errors.
+// Opens url in a new page of the given viewport (one device pixel a CSS pixel unless it
+// says otherwise); page errors are kept in page.errors.
 export async function open(browser, url, viewport) {
     const page = await browser.newPage();
     page.errors = [];
     page.on('pageerror', e => page.errors.push(String(e)));
-    await page.setViewport({ ...viewport, deviceScaleFactor: 1 });
+    await page.setViewport({ deviceScaleFactor: 1, ...viewport });
     await page.goto(url);
     return page;
 }
