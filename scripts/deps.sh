@@ -2,7 +2,8 @@
 # deps.sh [bench|web|package|windows|test]: installs the Debian 12 packages the project
 # needs: to build and play (no argument); also Google Benchmark (bench); also Emscripten and
 # Doxygen for the web site (web); also what cpack and lintian need to make and check the
-# Debian packages (package); also mingw-w64 and stb for the Windows build (windows); also
+# Debian packages, with Emscripten for the libraries for the browser and Doxygen for the
+# API reference they hold (package); also mingw-w64 and stb for the Windows build (windows); also
 # everything to build and run every test and benchmark, in the browser and under Wine too,
 # the style checks, the packaging checks and the API reference (test).
 # Installs only what is missing.
@@ -12,7 +13,7 @@ case ${1:-} in
   "") ;;
   bench) pkgs+=(libbenchmark-dev) ;;
   web) pkgs+=(emscripten doxygen) ;;
-  package) pkgs+=(file dpkg-dev lintian) ;;
+  package) pkgs+=(file dpkg-dev lintian emscripten doxygen) ;;
   windows) pkgs+=(g++-mingw-w64-x86-64-posix libstb-dev) ;;
   test) pkgs+=(libbenchmark-dev libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev libx11-dev
                xvfb xdotool x11-utils imagemagick procps clang-format-14 clang-tidy-14

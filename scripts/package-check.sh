@@ -17,16 +17,26 @@
 #     no SDL or libpng header), draws the same
 #     pixels as the same program built in the tree; a C program that links only
 #     SpriteCanvas::bgi builds and draws from a C-only CMake project and with gcc and
-#     pkg-config --cflags --libs; without the library, CMake says it could not find it.
-# Needs cpack, desktop-file-validate, ImageMagick's compare and pkg-config; with --apt the
-# missing ones are installed.
+#     pkg-config --cflags --libs; without the library, CMake says it could not find it;
+#   - docs/teachers.md as installed: its commands, run outside the tree on the installed
+#     classic plotter (C) and canvas consumer (C++), build each for the desktop, the browser
+#     (spritecanvas-cc) and, with --windows-kit ZIP (the zip of scripts/windows.sh), for
+#     Windows; the page in headless Chromium and the .exe under Wine, alone in its folder,
+#     give the desktop's headless pixels; its CMake lines build the plotter as a C project
+#     for the desktop and, with emcmake, as a page, with the same pixels.
+# Needs cpack, desktop-file-validate, ImageMagick's compare, pkg-config, Emscripten, Chromium
+# and the browser tests' npm packages (and Wine with --windows-kit): scripts/deps.sh test;
+# with --apt the missing ones are installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-apt=false debs_dir=""
+apt=false debs_dir="" windows_zip=""
 while [ $# -gt 0 ]; do
   case $1 in
     --apt) apt=true; shift ;;
+    --windows-kit)
+      [ -f "${2:-}" ] || { echo "package-check: --windows-kit needs the Windows zip" >&2; exit 2; }
+      windows_zip=$(realpath "$2"); shift 2 ;;
     --debs)
       [ -d "${2:-}" ] || { echo "package-check: --debs needs a folder of .deb files" >&2; exit 2; }
       debs_dir=$(realpath "$2"); shift 2 ;;
@@ -52,9 +62,15 @@ if $apt; then
       >/dev/null || fail "cannot install ${need[*]}"
   fi
 fi
-for tool in cmake desktop-file-validate compare pkg-config; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (apt-get install desktop-file-utils imagemagick)"
+$apt && scripts/deps.sh test >/dev/null
+for tool in cmake desktop-file-validate compare pkg-config emcc chromium node; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh test)"
 done
+[ -z "$windows_zip" ] || [ -x /usr/lib/wine/wine64 ] || fail "Wine is missing (scripts/deps.sh test)"
+if [ ! -d web/node_modules/puppeteer-core ]; then
+  (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null) ||
+    fail "npm ci in web/ (the browser tests' packages)"
+fi
 
 [ -f "$build/CMakeCache.txt" ] || scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j"$(nproc)" >/dev/null || fail "the build in $build"
@@ -125,7 +141,7 @@ step "sudoku-puzzles check on the installed catalogue"
   fail "sudoku-puzzles check $installed/share/sudokan/puzzles"
 
 step "consumer: find_package, pkg-config, and in the tree"
-pc_dir=$(dirname "$(find "$installed" -name spritecanvas.pc | head -1)")
+pc_dir=$(dirname "$(find "$installed" -name spritecanvas.pc -not -path '*/emscripten/*' | head -1)")
 consumer() {  # consumer NAME CMAKE-OPTIONS...: builds examples/consumer and draws NAME.png
   cmake -S examples/consumer -B "$work/$1" -DCMAKE_BUILD_TYPE=Release "${@:2}" >/dev/null &&
     cmake --build "$work/$1" >/dev/null || fail "consumer build ($1)"
@@ -180,4 +196,74 @@ for way in find_package pkg_config by_hand; do
   differ=$(compare -metric AE "$work/tree.png" "$work/$way.png" null: 2>&1) || true
   [ "$differ" = 0 ] || fail "consumer through $way: $differ pixels differ from the tree's"
 done
+step "the teachers' page: one file of one's own for the desktop, the browser and Windows"
+# Its command blocks, as installed, run in a folder outside the tree where app.c is the
+# installed classic plotter and then app.cpp the installed canvas consumer (a click ends
+# both); the Windows blocks with the kit given (--windows-kit). The pictures of the
+# browser's page and of the Windows program under Wine, with only its own file beside it,
+# must be the desktop's headless pixels.
+docs=$installed/share/doc/libspritecanvas-dev
+export NODE_PATH=/usr/share/nodejs  # Emscripten's tools need Debian's node-acorn
+for page in bgi teachers library; do
+  [ -f "$docs/$page.md" ] || fail "$docs/$page.md is not installed"
+done
+blocks() {  # blocks LANGUAGE: the page's ```LANGUAGE blocks, each ended by a NUL
+  awk -v lang="$1" '$0 == "```" lang { on = 1; text = ""; next }
+    /^```/ && on { printf "%s%c", text, 0; on = 0; next }
+    on { text = text $0 "\n" }' "$docs/teachers.md"
+}
+kit=""
+if [ -n "$windows_zip" ]; then
+  (cd "$work" && cmake -E tar xf "$windows_zip") || fail "cannot unpack $windows_zip"
+  kit=$(find "$work" -maxdepth 1 -name '*-windows-x86_64' -type d)
+  # The Wine prefix of the Windows checks when they ran, else a new one.
+  WINEPREFIX=$repo/build/windows/wine
+  [ -d "$WINEPREFIX" ] || WINEPREFIX=$work/wine
+  export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+fi
+same_pixels() {  # same_pixels WHAT A.png B.png
+  local differ
+  differ=$(compare -metric AE "$2" "$3" null: 2>&1) || true
+  [ "$differ" = 0 ] || fail "$1: $differ pixels differ from the desktop's"
+}
+for app in app.c:examples/classic/plotter.c app.cpp:examples/consumer/main.cpp; do
+  name=${app%%:*} dir=$work/teach-${app%%:*}
+  mkdir "$dir" && cp "$docs/${app#*:}" "$dir/$name"
+  while IFS= read -r -d '' block; do
+    block=${block//app.c/$name}
+    case $block in *'$KIT'*) [ -n "$kit" ] || continue ;; esac
+    (cd "$dir" && PATH=$installed/bin:$PATH KIT=$kit bash -e -o pipefail -c "$block") \
+      >"$dir/block.log" 2>&1 || { cat "$dir/block.log"; fail "$name: the teachers' page's block: $block"; }
+  done < <(blocks sh)
+  [ -f "$dir/got.png" ] || fail "$name: the headless run wrote no got.png"
+  (cd "$dir" && WEB_SITE=$dir/site node "$repo/web/test/snapshot.mjs" app.html web.png) ||
+    fail "$name: the page in headless Chromium"
+  same_pixels "$name in the browser" "$dir/got.png" "$dir/web.png"
+  if [ -n "$kit" ]; then
+    mkdir "$dir/windows" && cp "$dir/app.exe" "$dir/check.txt" "$dir/windows/"
+    (cd "$dir/windows" && BGI_HEADLESS=1 BGI_SCRIPT=check.txt /usr/lib/wine/wine64 app.exe) ||
+      fail "$name: app.exe under Wine"
+    same_pixels "$name on Windows" "$dir/got.png" "$dir/windows/got.png"
+  fi
+  echo "$name: desktop, browser${kit:+ and Windows}: the same pixels"
+done
+[ -z "$kit" ] || /usr/lib/wine/wineserver -w
+
+step "the teachers' CMake project, as C: desktop and browser"
+cmake_dir=$work/teach-cmake
+mkdir "$cmake_dir" && cp "$docs/examples/classic/plotter.c" "$cmake_dir/app.c"
+{ printf 'cmake_minimum_required(VERSION 3.16)\nproject(app LANGUAGES C)\n'
+  blocks cmake | tr -d '\0' | sed 's/SpriteCanvas::canvas)/SpriteCanvas::bgi)/'; } >"$cmake_dir/CMakeLists.txt"
+cmake -S "$cmake_dir" -B "$cmake_dir/build" -DCMAKE_PREFIX_PATH="$installed" >/dev/null &&
+  cmake --build "$cmake_dir/build" >/dev/null || fail "the teachers' CMake project (desktop)"
+printf 'snapshot cmake.png\n' >"$cmake_dir/check.txt"
+(cd "$cmake_dir" && BGI_HEADLESS=1 BGI_SCRIPT=check.txt build/app) || fail "the CMake project's program"
+same_pixels "the CMake project's program" "$work/teach-app.c/got.png" "$cmake_dir/cmake.png"
+web_config=()
+$apt || web_config=(-DSpriteCanvas_DIR="$(dirname "$(find "$installed" -path '*wasm32-emscripten/cmake/SpriteCanvas/SpriteCanvasConfig.cmake')")")
+emcmake cmake -S "$cmake_dir" -B "$cmake_dir/build-web" -DCMAKE_BUILD_TYPE=Release "${web_config[@]}" >/dev/null &&
+  cmake --build "$cmake_dir/build-web" >/dev/null || fail "the teachers' CMake project (emcmake)"
+(cd "$cmake_dir" && WEB_SITE=$cmake_dir/build-web node "$repo/web/test/snapshot.mjs" app.html web.png) ||
+  fail "the CMake project's page in headless Chromium"
+same_pixels "the CMake project's page" "$work/teach-app.c/got.png" "$cmake_dir/web.png"
 echo "package-check: all passed"

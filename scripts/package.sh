@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # package.sh [BUILD_DIR [OUT_DIR]]: makes the Debian packages sudokan and libspritecanvas-dev
 # from the Release build in BUILD_DIR (default build/release; configured and built as the
-# play command does when missing) into OUT_DIR (default build/packages), after installing
-# what cpack and lintian need (scripts/deps.sh package). lintian must find neither errors
+# play command does when missing) and the libraries for the browser (build/web, with
+# Emscripten) into OUT_DIR (default build/packages), after installing what cpack, lintian,
+# Emscripten and the API reference need (scripts/deps.sh package). lintian must find neither errors
 # nor warnings. Prints the packages' paths last, one a line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,9 +13,20 @@ out=$(realpath -m "${2:-build/packages}")
 fail() { echo "package.sh: $*" >&2; exit 1; }
 
 scripts/deps.sh package
+# The libraries for the browser, built with Debian's Emscripten in build/web (where
+# scripts/web.sh goes on) and installed for the -dev package (into Emscripten's sysroot).
+web_kit=$build/web-kit
+export NODE_PATH=/usr/share/nodejs  # Emscripten's tools need Debian's node-acorn
+emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+  cmake --build build/web -j"$(nproc)" --target bgi canvas >/dev/null ||
+  fail "the libraries for the browser (build/web) failed"
+rm -rf "$web_kit"
+cmake --install build/web --component dev --prefix "$web_kit" >/dev/null ||
+  fail "cannot install the libraries for the browser into $web_kit"
 # A first configure leaves the tests out, as the play command does. The libraries go where
 # Debian's multiarch layout puts them (lib/x86_64-linux-gnu), with their pkg-config file.
-options=(-DCMAKE_INSTALL_LIBDIR=lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)")
+options=(-DCMAKE_INSTALL_LIBDIR=lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
+  -DSPRITECANVAS_WEB_KIT="$web_kit")
 [ -f "$build/CMakeCache.txt" ] || options+=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
 cmake -S . -B "$build" "${options[@]}" >/dev/null || fail "cannot configure $build"
 cmake --build "$build" -j"$(nproc)" >/dev/null || fail "the build in $build failed"

@@ -17,8 +17,8 @@
 
     // Browsers do not let a page from file:// fetch its WebAssembly.
     if (location.protocol === 'file:') {
-        say('This page must be served over HTTP: run scripts/web.sh --serve and open the ' +
-            'address it prints.', true);
+        say('This page must be served over HTTP: ' + (script.dataset.serve ||
+            'run scripts/web.sh --serve and open the address it prints.'), true);
         return;
     }
 

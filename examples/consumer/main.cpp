@@ -1,7 +1,8 @@
 // consumer: a program outside the sudoku project drawing with spritecanvas as installed.
 // A house of a rectangle and a polygon, a turtle's path, a turned composite and a text.
 //
-// Usage: consumer            draws, then waits for a click in the window
+// Usage: consumer            draws, then waits for a click (in the window, or headless
+//                            from BGI_SCRIPT)
 //        consumer --png FILE draws, writes the window to FILE and exits
 #include <spritecanvas/canvas.h>
 #include <spritecanvas/composite.h>
@@ -57,8 +58,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "consumer: cannot write %s\n", png);
             status = 1;
         }
-    } else if (!bgi_headless()) {
-        canvas::getClick();
+    } else {
+        canvas::getClick();  // headless, where an input script takes its snapshots
     }
     canvas::beginFrame();  // the sprites leave without a repaint each
     return status;
