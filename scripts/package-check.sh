@@ -23,7 +23,8 @@
 #     (spritecanvas-cc) and, with --windows-kit ZIP (the zip of scripts/windows.sh), for
 #     Windows; the page in headless Chromium and the .exe under Wine, alone in its folder,
 #     give the desktop's headless pixels; its CMake lines build the plotter as a C project
-#     for the desktop and, with emcmake, as a page, with the same pixels.
+#     for the desktop, with emcmake as a page and with the kit's toolchain file for
+#     Windows, with the same pixels.
 # Needs cpack, desktop-file-validate, ImageMagick's compare, pkg-config, Emscripten, Chromium
 # and the browser tests' npm packages (and Wine with --windows-kit): scripts/deps.sh test;
 # with --apt the missing ones are installed.
@@ -220,6 +221,7 @@ if [ -n "$windows_zip" ]; then
   WINEPREFIX=$repo/build/windows/wine
   [ -d "$WINEPREFIX" ] || WINEPREFIX=$work/wine
   export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  [ -d "$WINEPREFIX" ] || /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 fi
 same_pixels() {  # same_pixels WHAT A.png B.png
   local differ
@@ -266,4 +268,15 @@ emcmake cmake -S "$cmake_dir" -B "$cmake_dir/build-web" -DCMAKE_BUILD_TYPE=Relea
 (cd "$cmake_dir" && WEB_SITE=$cmake_dir/build-web node "$repo/web/test/snapshot.mjs" app.html web.png) ||
   fail "the CMake project's page in headless Chromium"
 same_pixels "the CMake project's page" "$work/teach-app.c/got.png" "$cmake_dir/web.png"
+if [ -n "$kit" ]; then
+  step "the teachers' CMake project, as C: Windows, with the kit's toolchain file"
+  cmake -S "$cmake_dir" -B "$cmake_dir/build-win" --toolchain "$kit/lib/cmake/SpriteCanvas/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null && cmake --build "$cmake_dir/build-win" >/dev/null ||
+    fail "the teachers' CMake project (Windows)"
+  mkdir "$cmake_dir/windows" && cp "$cmake_dir/build-win/app.exe" "$cmake_dir/check.txt" "$cmake_dir/windows/"
+  (cd "$cmake_dir/windows" && BGI_HEADLESS=1 BGI_SCRIPT=check.txt /usr/lib/wine/wine64 app.exe) ||
+    fail "the CMake project's app.exe under Wine"
+  same_pixels "the CMake project's app.exe" "$work/teach-app.c/got.png" "$cmake_dir/windows/cmake.png"
+  /usr/lib/wine/wineserver -w
+fi
 echo "package-check: all passed"

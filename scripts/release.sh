@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # release.sh [--apt] [OUT_DIR]: makes every release artifact of the version in NEWS.md into
 # OUT_DIR (default build/dist), checks each, and writes SHA256SUMS:
-#   - the Debian packages (scripts/package.sh, lintian clean), installed and played headless
-#     by scripts/package-check.sh (with --apt: installed with apt-get into this root, as in
-#     the bare root CI builds; without it, into a temporary DESTDIR);
+#   - the Debian packages (scripts/package.sh, lintian clean);
 #   - the Windows zip (scripts/windows.sh --test: its game run under Wine, headless and in
 #     a window, unless those checks already passed on the same files:
 #     build/windows/tested-stage.sha256), when the checkout has scripts/windows.sh;
+#   - the packages installed and played headless by scripts/package-check.sh (with --apt:
+#     installed with apt-get into this root, as in the bare root CI builds; without it, into
+#     a temporary DESTDIR), which also builds programs of one's own with them, and with the
+#     zip for Windows;
 #   - the web site as a .tar.gz (scripts/web.sh), unpacked and served to the browser tests
 #     (unless they already passed on the same bytes: build/web/tested-site.sha256);
 #   - the sources as a .tar.gz (git archive of HEAD; without git, as in the bare root, the
@@ -40,9 +42,6 @@ mkdir -p "$out" || fail "cannot make $out"
 step "Debian packages"
 scripts/package.sh build/release "$out" >"$work/package.log" 2>&1 ||
   { cat "$work/package.log"; fail "scripts/package.sh"; }
-step "Debian packages: installed and played"
-scripts/package-check.sh "${apt[@]}" --debs "$out" build/release || fail "the package check"
-
 if [ -f scripts/windows.sh ]; then
   step "Windows zip, checked under Wine"
   scripts/windows.sh >"$work/windows.log" 2>&1 ||
@@ -60,6 +59,12 @@ if [ -f scripts/windows.sh ]; then
 else
   echo "== release: no scripts/windows.sh in this checkout: no Windows zip"
 fi
+
+step "Debian packages: installed and played, and programs of one's own built with them"
+windows_kit=()
+[ -z "${zip:-}" ] || windows_kit=(--windows-kit "$out/$(basename "$zip")")
+scripts/package-check.sh "${apt[@]}" "${windows_kit[@]}" --debs "$out" build/release ||
+  fail "the package check"
 
 step "web site"
 scripts/web.sh >"$work/web.log" 2>&1 || { cat "$work/web.log"; fail "scripts/web.sh"; }

@@ -13,8 +13,8 @@
 #   - the window probe (tests/bgi_window) in a real window: the visual page through the
 #     palette, the same pixels as Linux's;
 #   - the game playing the zip's catalogue, found from the program;
-#   - the zip's example project built against the zip's library with find_package, and its
-#     picture against Linux's.
+#   - the zip's example project built against the zip's library with find_package and the
+#     zip's toolchain file, and its picture against Linux's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "$1") stage=$(realpath "$2")
@@ -210,8 +210,8 @@ close_window
 echo "probe: the visual page through the palette, as on Linux; closed with status 0"
 
 step "the example project against the zip's library"
-cmake -S "$stage/share/doc/libspritecanvas-dev/examples/consumer" -B "$work/example" --toolchain "$PWD/cmake/mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DSpriteCanvas_DIR="$stage/lib/cmake/SpriteCanvas" >/dev/null
+cmake -S "$stage/share/doc/libspritecanvas-dev/examples/consumer" -B "$work/example" \
+  --toolchain "$stage/lib/cmake/SpriteCanvas/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$work/example" >/dev/null
 (cd "$work" && BGI_HEADLESS=1 "$wine" example/consumer.exe --png windows.png >/dev/null)
 BGI_HEADLESS=1 "$linux_consumer" --png "$work/linux.png"
