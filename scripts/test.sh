@@ -54,7 +54,8 @@ stage "C++ style (scripts/format.sh --check)"
 scripts/format.sh --check
 
 stage Release
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON
+scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON \
+  -DBUILD_PYTHON=ON
 ctest --test-dir build/release --output-on-failure -j2 -LE display
 stage ""
 
@@ -73,7 +74,7 @@ builds_lane() {
   nice scripts/web.sh --test
   stage "AddressSanitizer + UndefinedBehaviorSanitizer"
   nice scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSANITIZE=address,undefined -DBUILD_TESTING=ON
+    -DSANITIZE=address,undefined -DBUILD_TESTING=ON -DBUILD_PYTHON=ON
   nice ctest --test-dir build/asan --output-on-failure -j2 -LE "display|fuzz"
   stage ThreadSanitizer
   nice scripts/build.sh build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=thread \
