@@ -41,7 +41,7 @@ void BM_FourMemcpy(benchmark::State& state) {
 BENCHMARK(BM_FourMemcpy);
 
 void BM_RepaintEmpty(benchmark::State& state) {
-    canvas::s_sprite.clear();
+    canvas::scene().clear();
     canvas::forceWholeRepaints(true);
     for (auto _ : state) canvas::repaint();
     canvas::forceWholeRepaints(false);

@@ -28,9 +28,11 @@ Pose::Pose(const Pose& p, const Pose& q)
       a23(p.a21 * q.a13 + p.a22 * q.a23 + p.a23) {}
 
 // Rounding adds 0.5 and truncates toward zero, so negative values do not round to nearest
-// (-0.7 gives 0); the result then wraps to 16 bits. Both coordinates are mapped at once and,
-// where they fit in an int (nearly every point), converted at once: the same operations in
-// the same order as prodPosition and wrapToShort, so the same values.
+// (-0.7 gives 0); the result then wraps to 16 bits. Where the compiler has vector types,
+// both coordinates are mapped at once and, where they fit in an int (nearly every point),
+// converted at once: the same operations in the same order as prodPosition and
+// wrapToShort, so the same values as the standard path.
+#if defined(__GNUC__) && !defined(SPRITECANVAS_PORTABLE)
 XPoint Pose::prod(Position p) const {
     typedef double Two __attribute__((vector_size(16)));
     typedef int TwoInts __attribute__((vector_size(8)));
@@ -43,6 +45,12 @@ XPoint Pose::prod(Position p) const {
     }
     return XPoint{wrapToShort(c[0]), wrapToShort(c[1])};
 }
+#else
+XPoint Pose::prod(Position p) const {
+    return XPoint{wrapToShort(a11 * p.x + a12 * p.y + a13 + 0.5),
+                  wrapToShort(a21 * p.x + a22 * p.y + a23 + 0.5)};
+}
+#endif
 
 Position Pose::prodPosition(Position p) const {
     return Position(a11 * p.x + a12 * p.y + a13, a21 * p.x + a22 * p.y + a23);

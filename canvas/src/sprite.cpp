@@ -10,8 +10,9 @@
 #include <typeinfo>
 
 #include <spritecanvas/canvas.h>
-#include <spritecanvas/composite.h>
 #include <spritecanvas/line.h>
+#include "composite_link.h"
+#include "scene.h"
 
 float Sprite::max_z_index = 0;
 
@@ -49,7 +50,7 @@ Sprite& Sprite::operator=(const Sprite& other) {
     if (this == &other) return *this;
     hide();
     // The registry is ordered by z-index: take this sprite out while its key changes.
-    const bool registered = leaveRegistry(this);
+    const bool registered = canvas::scene().remove(this);
     z_index = other.z_index;
     pose = other.pose;
     visible = other.visible;
@@ -61,12 +62,10 @@ Sprite& Sprite::operator=(const Sprite& other) {
     return *this;
 }
 
-bool Sprite::leaveRegistry(Sprite* s) { return canvas::s_sprite.remove(s); }
-
 // Leaves the composite first, so that the repaint of removeSprite never reaches this
 // half-destroyed sprite through its composite.
 Sprite::~Sprite() {
-    if (owner_) owner_->removePart(this);
+    CompositeLink::detach(*this);
     canvas::removeSprite(this);
 }
 
@@ -78,7 +77,7 @@ void Sprite::init(Composite* owner) {
     max_z_index = max_z_index + 1.0f;
     z_index = max_z_index;
     if (owner)
-        owner->addPart(this);
+        CompositeLink::attach(*owner, *this);
     else
         canvas::addSprite(this);
 }
@@ -182,7 +181,7 @@ double Sprite::getScale() const { return pose.getScale(); }
 void Sprite::setZIndex(float new_z_index) {
     canvas::beginFrame();
     canvas::removeSprite(this);
-    if (owner_) owner_->removePart(this);
+    CompositeLink::detach(*this);
     z_index = new_z_index;
     canvas::addSprite(this);
     canvas::endFrame();
@@ -202,11 +201,7 @@ DeviceBox Sprite::getBox(const Pose*) const {
 
 DeviceBox Sprite::getCover(const Pose*) const { return DeviceBox::none(); }
 
-void Sprite::changed() {
-    Sprite* top = this;
-    while (top->owner_) top = top->owner_;
-    canvas::damageSprite(top);
-}
+void Sprite::changed() { canvas::scene().changed(CompositeLink::top(*this)); }
 
 void Sprite::show() {
     visible = true;

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
-void Recorder::eraseEntry() { canvas::s_sprite.remove(this); }
+#include "canvas_testing.h"
+
+void Recorder::eraseEntry() { canvas::scene().remove(this); }
 
 void CanvasTest::SetUp() {
-    canvas::s_sprite.clear();
-    canvas::globalRepaintFlag = true;
+    canvas::scene().clear();
+    canvas::scene().repaintOn = true;
     canvas::Button_Down = false;
     setbkcolor(WHITE);
     for (int page = 0; page < BGI_PAGES; ++page) clearPage(page);

@@ -29,9 +29,10 @@ class SpriteRegistry {
 public:
     using const_iterator = std::vector<Sprite*>::const_iterator;  // walks the registry in order
 
-    void insert(Sprite* s);  // after every entry of the same z-index
-    bool remove(Sprite* s);  // the first entry holding exactly s; true when there was one
-    void clear();            // forgets every entry; destroys no sprite
+    void insert(Sprite* s);     // after every entry of the same z-index
+    bool remove(Sprite* s);     // the first entry holding exactly s; true when there was one
+    void erase(std::size_t i);  // the i-th entry
+    void clear();               // forgets every entry; destroys no sprite
 
     // The entries in drawing order.
     const_iterator begin() const { return entries.begin(); }
@@ -88,8 +89,8 @@ extern char chr;  // the key taken by the latest poll that took a key
 namespace canvas {
 
 // ---- Lifecycle and scene ---------------------------------------------------------------
-extern SpriteRegistry s_sprite;  // the registry; owns no sprite
-extern bool globalRepaintFlag;   // false between beginFrame and endFrame
+extern SpriteRegistry& s_sprite;  // the registry; owns no sprite
+extern bool& globalRepaintFlag;   // false between beginFrame and endFrame
 // Opens the window (title, drawing area width x height) with a white background, black
 // drawing colour and the mouse queues on; 0, or -1 when no window could be opened.
 int initCanvas(const char* window_title, int width, int height);

@@ -22,8 +22,6 @@ public:
     DeviceBox getBox(const Pose* p) const override;
 
 private:
-    friend class Sprite;
-    void removePart(Sprite* p);
-
+    friend class CompositeLink;  // the one writer of parts
     std::vector<Sprite*> parts;
 };

@@ -1,7 +1,7 @@
 // sprite.h: the base of everything in the canvas scene. A sprite enters the scene when
 // constructed (or joins its owner composite) and leaves it when destroyed; it is placed by
 // a Pose and can be steered like a turtle, leaving a trail on the background with its pen
-// down. Operations ending in repaintP redraw the whole scene when it is true.
+// down. Operations ending in repaintP repaint the scene where it changed when it is true.
 #pragma once
 
 #include <string>
@@ -84,9 +84,6 @@ protected:
     static float max_z_index;  // the last z-index handed out by construction
 
 private:
-    friend class Composite;
-    // Takes s out of the canvas registry without a repaint; true when it was there.
-    static bool leaveRegistry(Sprite* s);
-
+    friend class CompositeLink;   // the one writer of owner_
     Composite* owner_ = nullptr;  // the composite this sprite is a part of, if any
 };

@@ -10,8 +10,8 @@ class Pose;
 class Sprite;
 
 // The operations every sprite offers; Sprite implements them all. Operations ending in
-// repaintP redraw the whole scene when it is true; distances are pixels, turns of rotate
-// radians and of left/right degrees.
+// repaintP repaint the scene where it changed when it is true; distances are pixels, turns of
+// rotate radians and of left/right degrees.
 class SpriteInterface {
 public:
     // Moves distance pixels along the heading (the local x axis); always repaints.
