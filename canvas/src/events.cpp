@@ -1,8 +1,9 @@
 // events.cpp: input events and clicks, read from the BGI library's queues, which its
 // window thread fills. A poll takes at most one event of each kind, in the order press,
 // release, drag, key. Waiting is a tight loop of polls: the library's queue calls are what
-// keep it from burning the processor. Before initCanvas there are no queues to wait on, so
-// every call that reads input ends the program there.
+// keep it from burning the processor. Before initCanvas, and after closeCanvas, there are
+// no queues to wait on (a wait would spin for ever), so every call that reads input ends
+// the program there, as any use of the canvas before initCanvas does.
 #include <spritecanvas/canvas.h>
 
 #include <string>
@@ -20,7 +21,7 @@ int flag = 1;
 
 namespace {
 
-bool requireInput() { return scene().require(Scene::Need::scene); }
+bool requireInput() { return scene().require(Scene::Need::window); }
 
 void poll(XEvent& event) {
     ButtonPress = ButtonRelease = MotionNotify = KeyPress = 0;

@@ -4,6 +4,7 @@
 
 #include <spritecanvas/canvas.h>
 #include "paint_box.h"
+#include "scene.h"
 
 namespace {
 
@@ -55,12 +56,13 @@ DeviceBox Line::getBox(const Pose* p) const {
     return canvas::penBox(ends, 2, lineWidth(thickness));
 }
 
-// Drawn once onto the current page, not repainted: the next repaint shows the whole scene.
+// Drawn once, at once, onto the current page, not repainted: the next repaint redraws
+// where it drew, from the scene.
 void Line::setThickness(double value) {
     if (!(value > 0)) return;
     thickness = value;
     changed();
-    paint(nullptr);
+    canvas::scene().paintNow(this);
 }
 
 Position Line::getStart(Pose* p) const {

@@ -2,7 +2,7 @@
 // sprites that changed, and the repaint: background page -> compose page -> window.
 // Draws only through the BGI functions of graphics.h.
 //
-// Sections: lifecycle - registry - damage - repaint - imprint.
+// Sections: lifecycle - registry - damage - repaint - imprint and painting at once.
 #include "scene.h"
 
 #include <algorithm>
@@ -80,6 +80,10 @@ void Scene::close() {
 
 bool Scene::require(Need need) {
     if (need == Need::scene ? windowPage_ != kNoCanvas : windowOpen_) return true;
+    // std::exit destroys the program's static sprites, whose removal repaints and comes
+    // back here: exit must not be entered twice.
+    if (ending_) return false;
+    ending_ = true;
     std::cout << "You must first call initCanvas before ";
     std::cout << "using any graphics features.\n" << std::flush;
     wait(5);
@@ -284,7 +288,7 @@ void Scene::paintRegion(const Region& region) {
     resetcliprect();
 }
 
-// ---- Imprint ---------------------------------------------------------------------------
+// ---- Imprint and painting at once ------------------------------------------------------
 
 // The background changes where s paints; anything else drawn since the canvas last drew
 // still makes the next repaint whole.
@@ -294,6 +298,15 @@ void Scene::imprint(Sprite* s) {
     drawingPage_ = kBackgroundPage;
     s->paint(nullptr);
     drawingPage_ = saved;
+    damage_.add(s->getBox(nullptr));
+    keepWrites();
+}
+
+// What s draws is the canvas's own drawing, damaged like a change: the next repaint
+// redraws it from the scene instead of redrawing everything.
+void Scene::paintNow(Sprite* s) {
+    if (othersDrew()) whole_ = true;
+    s->paint(nullptr);
     damage_.add(s->getBox(nullptr));
     keepWrites();
 }

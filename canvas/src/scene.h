@@ -22,7 +22,8 @@ public:
     // closeCanvas, drawing nothing), or the open window, for input to wait on.
     enum class Need { scene, window };
     // True when the canvas has what the call needs. Otherwise the program ends: the
-    // two-part message, a 5-second pause, exit status 1.
+    // two-part message, a 5-second pause, exit status 1; a sprite destroyed during that end
+    // finds false here, and its call does nothing.
     bool require(Need need);
 
     // ---- Registry ----
@@ -36,6 +37,9 @@ public:
     void forceWholeRepaints(bool on) { forcedWhole_ = on; }
     // Paints s onto the background page, under every sprite from the next repaint on.
     void imprint(Sprite* s);
+    // Paints s at once onto the drawing page, outside any repaint: the next repaint
+    // redraws where it drew.
+    void paintNow(Sprite* s);
     int drawingPage() const { return drawingPage_; }  // the page the primitives draw on
 
     SpriteRegistry sprites;  // canvas::s_sprite
@@ -72,6 +76,7 @@ private:
     std::size_t unboxed_ = 0;            // registered sprites whose box is everywhere()
     unsigned long long writes_[3] = {};  // bgi_page_writes of pages 0..2 as the canvas left them
     bool forcedWhole_ = false;           // every repaint whole (tests compare the two paths)
+    bool ending_ = false;                // require is ending the program
 
     std::vector<unsigned char> nearBytes_;  // entriesNear's scratch: 1 where an entry is near
     std::vector<std::size_t> found_;        // entriesNear's result

@@ -1,9 +1,11 @@
-// uninit_helper.cpp: uses the canvas without initCanvas, in the way named by its argument, so
-// that a test can watch the process end. Prints "returned" if the call comes back.
+// uninit_helper.cpp: uses the canvas without initCanvas (or after closeCanvas), in the way
+// named by its argument, so that a test can watch the process end. Prints "returned" if the
+// call comes back.
 #include <cstdio>
 #include <cstring>
 
 #include <spritecanvas/canvas.h>
+#include <spritecanvas/composite.h>
 #include <spritecanvas/sprite.h>
 
 int main(int argc, char** argv) {
@@ -25,6 +27,17 @@ int main(int argc, char** argv) {
         canvas::charFromEvent(event);
     } else if (std::strcmp(argv[1], "echoKey") == 0) {
         canvas::echoKey(event);
+    } else if (std::strcmp(argv[1], "staticComposite") == 0) {
+        // Made without a repaint; the exit destroys it, and its removal repaints.
+        static Composite held(0, 0);
+        canvas::repaint();
+    } else if (std::strncmp(argv[1], "closed-", 7) == 0) {
+        if (canvas::initCanvas("closed", 60, 40) != 0) return 3;
+        canvas::closeCanvas();
+        if (std::strcmp(argv[1] + 7, "getClick") == 0)
+            canvas::getClick();
+        else
+            canvas::nextEvent(event);
     } else {
         return 2;
     }
