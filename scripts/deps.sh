@@ -14,7 +14,7 @@ case ${1:-} in
   "") ;;
   bench) pkgs+=(libbenchmark-dev) ;;
   web) pkgs+=(emscripten doxygen) ;;
-  package) pkgs+=(file dpkg-dev lintian emscripten doxygen) ;;
+  package) pkgs+=(file dpkg-dev lintian emscripten doxygen pybind11-dev python3-dev) ;;
   windows) pkgs+=(g++-mingw-w64-x86-64-posix libstb-dev) ;;
   python) pkgs+=(pybind11-dev python3-dev python3-build python3-setuptools python3-wheel
                  python3-venv) ;;

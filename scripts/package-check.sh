@@ -81,7 +81,7 @@ if [ -z "$debs_dir" ]; then
   scripts/package.sh "$build" "$debs_dir" >"$work/package.log" 2>&1 ||
     { cat "$work/package.log"; fail "scripts/package.sh"; }
 fi
-mapfile -t debs < <(ls "$debs_dir"/*.deb)
+mapfile -t debs < <(ls "$debs_dir"/sudokan_*.deb "$debs_dir"/libspritecanvas-dev_*.deb)
 [ ${#debs[@]} -eq 2 ] || fail "expected 2 packages in $debs_dir, found: ${debs[*]}"
 for deb in "${debs[@]}"; do
   echo "$(basename "$deb"): $(stat -c %s "$deb") bytes; depends: $(dpkg-deb -f "$deb" Depends)"

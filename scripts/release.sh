@@ -9,6 +9,9 @@
 #     installed with apt-get into this root, as in the bare root CI builds; without it, into
 #     a temporary DESTDIR), which also builds programs of one's own with them, and with the
 #     zip for Windows;
+#   - the Python module as a wheel (scripts/wheel.sh), installed with pip into a virtual
+#     environment, and as the package python3-spritecanvas, installed as the packages are:
+#     each runs the Python examples to the C++ pictures (scripts/python-check.sh);
 #   - the web site as a .tar.gz (scripts/web.sh), unpacked and served to the browser tests
 #     (unless they already passed on the same bytes: build/web/tested-site.sha256);
 #   - the sources as a .tar.gz (git archive of HEAD; without git, as in the bare root, the
@@ -37,7 +40,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Only what an earlier release left there is replaced.
 mkdir -p "$out" || fail "cannot make $out"
-(shopt -s nullglob && cd "$out" && rm -f -- *.deb *.zip *.tar.gz SHA256SUMS)
+(shopt -s nullglob && cd "$out" && rm -f -- *.deb *.zip *.tar.gz *.whl SHA256SUMS)
 
 step "Debian packages"
 scripts/package.sh build/release "$out" >"$work/package.log" 2>&1 ||
@@ -65,6 +68,12 @@ windows_kit=()
 [ -z "${zip:-}" ] || windows_kit=(--windows-kit "$out/$(basename "$zip")")
 scripts/package-check.sh "${apt[@]}" "${windows_kit[@]}" --debs "$out" build/release ||
   fail "the package check"
+
+step "Python: the wheel, and it and python3-spritecanvas installed and run"
+scripts/wheel.sh build/release "$out" >"$work/wheel.log" 2>&1 || { cat "$work/wheel.log"; fail "scripts/wheel.sh"; }
+scripts/python-check.sh --wheel "$(tail -n 1 "$work/wheel.log")" || fail "the wheel's check"
+scripts/python-check.sh "${apt[@]}" --deb "$out"/python3-spritecanvas_*.deb ||
+  fail "the python3-spritecanvas check"
 
 step "web site"
 scripts/web.sh >"$work/web.log" 2>&1 || { cat "$work/web.log"; fail "scripts/web.sh"; }
@@ -95,7 +104,7 @@ mkdir "$work/src" && tar -xzf "$out/$name-source.tar.gz" -C "$work/src"
   >"$work/src.log" 2>&1 || { tail -n 40 "$work/src.log"; fail "the play command in the source archive"; }
 
 step "SHA256SUMS"
-(cd "$out" && shopt -s nullglob && sha256sum -- *.deb *.zip *.tar.gz >SHA256SUMS &&
+(cd "$out" && shopt -s nullglob && sha256sum -- *.deb *.zip *.tar.gz *.whl >SHA256SUMS &&
   sha256sum -c --quiet SHA256SUMS) || fail "SHA256SUMS"
 step ""
 echo "== release: step times (total ${SECONDS}s):"
