@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 [ $# -le 2 ] || { echo "usage: wheel.sh [BUILD_DIR [OUT_DIR]]" >&2; exit 2; }
 build=$(realpath -m "${1:-build/release}")
 out=$(realpath -m "${2:-build/wheel}")
-fail() { echo "wheel.sh: $*" >&2; exit 1; }
 python=/usr/bin/python3
+fail() { echo "wheel.sh: $*" >&2; exit 1; }
 
 scripts/deps.sh python
 options=(-DBUILD_PYTHON=ON)

@@ -40,6 +40,16 @@ void checkImage(const std::string& image) {
         throw py::value_error("putimage: not an image from getimage");
 }
 
+// The C call that fills a settings structure, as a function that returns it.
+template <class T>
+auto filled(void (*get)(T*)) {
+    return [get] {
+        T settings{};
+        get(&settings);
+        return settings;
+    };
+}
+
 void bindSetUp(py::module_& m) {
     m.def("graphresult", &graphresult);
     m.def(
@@ -142,11 +152,7 @@ void bindStyles(py::module_& m) {
         .def_readonly("color", &fillsettingstype::color);
     m.def("setlinestyle", &setlinestyle, py::arg("style"), py::arg("pattern"),
           py::arg("thickness"));
-    m.def("getlinesettings", [] {
-        linesettingstype s{};
-        getlinesettings(&s);
-        return s;
-    });
+    m.def("getlinesettings", filled(&getlinesettings));
     m.def("setwritemode", &setwritemode, py::arg("mode"));
     m.def("setfillstyle", &setfillstyle, py::arg("pattern"), py::arg("color"));
     m.def(
@@ -162,11 +168,7 @@ void bindStyles(py::module_& m) {
         getfillpattern(rows);
         return py::bytes(rows, sizeof rows);
     });
-    m.def("getfillsettings", [] {
-        fillsettingstype s{};
-        getfillsettings(&s);
-        return s;
-    });
+    m.def("getfillsettings", filled(&getfillsettings));
     m.def("graphdefaults", &graphdefaults);
     m.def("getaspectratio", [] {
         int x = 0, y = 0;
@@ -185,11 +187,7 @@ void bindViewport(py::module_& m) {
         .def_readonly("clip", &viewporttype::clip);
     m.def("setviewport", &setviewport, py::arg("left"), py::arg("top"), py::arg("right"),
           py::arg("bottom"), py::arg("clip"));
-    m.def("getviewsettings", [] {
-        viewporttype v{};
-        getviewsettings(&v);
-        return v;
-    });
+    m.def("getviewsettings", filled(&getviewsettings));
     m.def("clearviewport", &clearviewport);
     m.def("moveto", &moveto, py::arg("x"), py::arg("y"));
     m.def("moverel", &moverel, py::arg("dx"), py::arg("dy"));
@@ -222,11 +220,7 @@ void bindDrawing(py::module_& m) {
     m.def("circle", &circle, py::arg("x"), py::arg("y"), py::arg("radius"));
     m.def("arc", &arc, py::arg("x"), py::arg("y"), py::arg("stangle"), py::arg("endangle"),
           py::arg("radius"));
-    m.def("getarccoords", [] {
-        arccoordstype a{};
-        getarccoords(&a);
-        return a;
-    });
+    m.def("getarccoords", filled(&getarccoords));
     m.def("ellipse", &ellipse, py::arg("x"), py::arg("y"), py::arg("stangle"), py::arg("endangle"),
           py::arg("xradius"), py::arg("yradius"));
     m.def("fillellipse", &fillellipse, py::arg("x"), py::arg("y"), py::arg("xradius"),
@@ -262,11 +256,7 @@ void bindText(py::module_& m) {
     m.def("settextstyle", &settextstyle, py::arg("font"), py::arg("direction"),
           py::arg("charsize"));
     m.def("settextjustify", &settextjustify, py::arg("horiz"), py::arg("vert"));
-    m.def("gettextsettings", [] {
-        textsettingstype t{};
-        gettextsettings(&t);
-        return t;
-    });
+    m.def("gettextsettings", filled(&gettextsettings));
     m.def("setusercharsize", &setusercharsize, py::arg("multx"), py::arg("divx"), py::arg("multy"),
           py::arg("divy"));
     m.def(
