@@ -23,6 +23,7 @@
 #include <spritecanvas/text.h>
 #include "canvas_testing.h"
 #include "fuzz_values.h"
+#include "page_hash.h"
 
 namespace {
 
@@ -32,16 +33,6 @@ constexpr int kW = 96, kH = 72;
 const bool kTrace = std::getenv("API_FUZZ_TRACE") != nullptr;
 void Trace(const char* what, int which) {
     if (kTrace) std::fprintf(stderr, "  %s %d\n", what, which);
-}
-
-std::uint64_t PageHash(int page) {
-    static std::vector<unsigned char> image;
-    setactivepage(page);
-    image.resize(imagesize(0, 0, kW - 1, kH - 1));
-    getimage(0, 0, kW - 1, kH - 1, image.data());
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (unsigned char b : image) h = (h ^ b) * 0x100000001B3ull;
-    return h;
 }
 
 struct ZIndexes : Sprite {
@@ -64,7 +55,7 @@ public:
         for (int k = 0; k < 120 && v_.more(); ++k) {
             Trace("step", k);
             step();
-            for (int page = 0; page < 3; ++page) trace.push_back(PageHash(page));
+            for (int page = 0; page < 3; ++page) trace.push_back(pageHash(page, kW, kH));
             setactivepage(0);
         }
         finish();

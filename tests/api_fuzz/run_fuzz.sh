@@ -11,7 +11,7 @@ mkdir -p "$work/obj"
 # The libraries' sources for a headless Linux build (no Win32, web or stb backends), each
 # compiled once for both targets.
 flags=(-I"$src/bgi/include" -I"$src/bgi/src" -I"$src/canvas/include" -I"$src/canvas/src"
-       -I"$src/bgi/testing" -I"$src/canvas/testing" $(pkg-config --cflags sdl2 libpng))
+       -I"$src/bgi/testing" -I"$src/canvas/testing" -I"$src/tests/support" $(pkg-config --cflags sdl2 libpng))
 sources=$(ls "$src"/bgi/src/*.cpp "$src"/canvas/src/*.cpp | grep -v -E 'win32|web|stb')
 printf '%s\n' $sources | xargs -P"$(nproc)" -I{} sh -c \
   'clang++-14 -std=c++17 -g -O1 -fsanitize=fuzzer-no-link,address,undefined \

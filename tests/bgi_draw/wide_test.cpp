@@ -46,9 +46,7 @@ TEST(WideDivision, RoundsDownWithinAndBeyondSixtyFourBits) {
 TEST(WideDivision, SameAsTheCompilersIntegers) {
     __extension__ typedef __int128 i128;
     std::mt19937_64 random(7);
-    auto any = [&](i64 limit) {
-        return std::uniform_int_distribution<i64>(-limit, limit)(random);
-    };
+    auto any = [&](i64 limit) { return std::uniform_int_distribution<i64>(-limit, limit)(random); };
     for (int i = 0; i < 200000; ++i) {
         const int bits = 1 + i % 34;
         const i64 a = any(i64{1} << bits), b = any(k2to34), c = any(k2to34);

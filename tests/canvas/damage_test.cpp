@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
@@ -28,6 +27,7 @@
 #include <spritecanvas/rectangle.h>
 #include <spritecanvas/text.h>
 #include "canvas_testing.h"
+#include "page_hash.h"
 
 namespace {
 
@@ -58,21 +58,6 @@ private:
     int x_;
 };
 
-std::uint64_t pageHash(int page) {
-    static std::vector<unsigned char> image;
-    setactivepage(page);
-    image.resize(imagesize(0, 0, kW - 1, kH - 1));
-    getimage(0, 0, kW - 1, kH - 1, image.data());
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (std::size_t i = 0; i + 8 <= image.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, image.data() + i, 8);
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 29;
-    }
-    return h;
-}
-
 // Sprites are destroyed through their own type.
 using Owned = std::unique_ptr<Sprite, void (*)(Sprite*)>;
 template <class T, class... Args>
@@ -96,7 +81,7 @@ public:
         Trace trace;
         for (int k = 0; k < count; ++k) {
             trace.ops.push_back(step());
-            for (int page = 0; page < 3; ++page) trace.pages.push_back(pageHash(page));
+            for (int page = 0; page < 3; ++page) trace.pages.push_back(pageHash(page, kW, kH));
             setactivepage(0);
         }
         finish();
@@ -370,7 +355,7 @@ TEST(Damage, ASpriteBeneathAnotherShowsWhereverTheOtherDoesNotCoverIt) {
     };
     auto pages = [] {
         std::vector<std::uint64_t> h;
-        for (int page = 0; page < 3; ++page) h.push_back(pageHash(page));
+        for (int page = 0; page < 3; ++page) h.push_back(pageHash(page, kW, kH));
         setactivepage(0);
         return h;
     };
