@@ -18,8 +18,7 @@ Words multiply(u64 x, u64 y) {
     const u64 x0 = x & 0xFFFFFFFFu, x1 = x >> 32, y0 = y & 0xFFFFFFFFu, y1 = y >> 32;
     const u64 low = x0 * y0, mid1 = x1 * y0, mid2 = x0 * y1;
     const u64 mid = (low >> 32) + (mid1 & 0xFFFFFFFFu) + (mid2 & 0xFFFFFFFFu);
-    return {x1 * y1 + (mid1 >> 32) + (mid2 >> 32) + (mid >> 32),
-            (mid << 32) | (low & 0xFFFFFFFFu)};
+    return {x1 * y1 + (mid1 >> 32) + (mid2 >> 32) + (mid >> 32), (mid << 32) | (low & 0xFFFFFFFFu)};
 }
 
 Words negate(Words w) { return {~w.hi + (w.lo == 0), ~w.lo + 1}; }
