@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# api-docs.sh [OUT_DIR]: builds the API reference of the public headers (the canvas, the BGI
-# layer and the Sudoku core) with Doxygen into OUT_DIR/html (default build/api). Fails, naming
-# each one by file and line, when a public name has no comment. The build makes the same
-# reference as its target api_docs when doxygen is installed (scripts/deps.sh test).
+# api-docs.sh [OUT_DIR]: builds the API reference of the installed headers (the canvas and
+# the BGI layer), with the BGI page and the guide, by Doxygen into OUT_DIR/html (default
+# build/api). Fails, naming each one by file and line, when a public name has no comment.
+# The build makes the same reference as its target api_docs when doxygen is installed
+# (scripts/deps.sh test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v doxygen >/dev/null ||
@@ -13,4 +14,9 @@ if ! API_DOCS_OUT=$out doxygen docs/api/Doxyfile; then
   echo "api-docs.sh: the reference has warnings (above): every public name needs a comment" >&2
   exit 1
 fi
+# The pages' pictures, where their links look for them.
+for pictures in docs/bgi docs/library; do
+  mkdir -p "$out/html/${pictures#docs/}"
+  cp "$pictures"/*.png "$out/html/${pictures#docs/}/"
+done
 echo "API reference: $out/html/index.html"

@@ -9,7 +9,8 @@
 extern "C" {
 #endif
 
-// ---- Colours ---------------------------------------------------------------------------
+/// @addtogroup bgi
+/// @{
 
 /// A colour is 0-15 (an index into the palette below) or COLOR(r, g, b): the palette index
 /// when (r, g, b) is a palette entry exactly, else 0x03000000 | b << 16 | g << 8 | r.
@@ -36,6 +37,8 @@ unsigned long COLOR(int r, int g, int b);
 unsigned long RED_VALUE(unsigned long color);    ///< red component 0-255 of a colour value
 unsigned long GREEN_VALUE(unsigned long color);  ///< green component
 unsigned long BLUE_VALUE(unsigned long color);   ///< blue component
+
+/// @}
 
 #ifdef __cplusplus
 }  // extern "C"

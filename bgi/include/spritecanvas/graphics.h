@@ -26,6 +26,9 @@ extern "C" {
 #define BGI_DEFAULT(value)
 #endif
 
+/// @addtogroup bgi
+/// @{
+
 // ---- Errors ----------------------------------------------------------------------------
 
 /// Results of graphresult(): what went wrong in the last failed call.
@@ -275,9 +278,11 @@ void setaspectratio(int xasp, int yasp);
 
 /// A viewport as getviewsettings gives it: its corners on the page, both included.
 struct viewporttype {
-    int left, top;      ///< top-left corner on the page
-    int right, bottom;  ///< bottom-right corner on the page
-    int clip;           ///< non-zero: drawing is clipped to it
+    int left;    ///< left column on the page
+    int top;     ///< top row on the page
+    int right;   ///< right column on the page
+    int bottom;  ///< bottom row on the page
+    int clip;    ///< non-zero: drawing is clipped to it
 };
 /// Drawing coordinates start at (left, top); with clip non-zero nothing is drawn outside
 /// the viewport. Moves the current position to (0, 0). Corners off the page or in the
@@ -334,9 +339,12 @@ void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
 void circle(int x, int y, int radius);
 /// The centre and end points of the last arc: getarccoords' answer.
 struct arccoordstype {
-    int x, y;            ///< the centre
-    int xstart, ystart;  ///< the start point
-    int xend, yend;      ///< the end point
+    int x;       ///< the centre's x
+    int y;       ///< the centre's y
+    int xstart;  ///< the start point's x
+    int ystart;  ///< the start point's y
+    int xend;    ///< the end point's x
+    int yend;    ///< the end point's y
 };
 /// Angles in degrees, counter-clockwise from 3 o'clock: the curve from stangle counter-
 /// clockwise to endangle, taken modulo 360; a sweep of 360 or more (0 to 360) is the whole
@@ -601,3 +609,5 @@ void bgi_copy_rects(int from, int to, const int* rects, int count);
 /// closegraph().
 void closegraph(int window);
 #endif
+
+/// @}
