@@ -1,11 +1,12 @@
-// graphics.h: our implementation of the classic BGI function set with the common window,
-// page, mouse-queue and RGB-colour extensions. Pages are 32-bit pixel buffers drawn by our
-// own rasterizer; the window runs on SDL2 on a thread of its own, or headless for tests
-// (BGI_HEADLESS=1). Nothing here exposes SDL. Usable from C and C++ alike.
+// graphics.h: our implementation of the classic BGI function set. Pages are 32-bit pixel
+// buffers drawn by our own rasterizer and shown by the platform's window (SDL2 on Linux,
+// Win32 on Windows, a canvas in the browser) or by none (headless). Usable from C and C++
+// alike. This library's additions (initwindow, mouse queues, headless runs, ...) are in
+// bgi_extensions.h, which it includes, so a classic program needs this header alone.
 #pragma once
 
 /// @file
-/// The classic BGI graphics functions, and the window, page, mouse and RGB extensions.
+/// The classic BGI graphics functions.
 ///
 /// Conventions for every drawing call: coordinates are pixels of the active page relative
 /// to the viewport's origin (the page's top-left until setviewport), y downwards. Anything
@@ -14,16 +15,11 @@
 /// nothing and sets graphresult() to grNoInitGraph (queries answer 0 or the default). A
 /// call with an argument out of range sets the error named on it and changes nothing.
 
-#include "bgi_colors.h"  // the colours: palette names, COLOR(r, g, b) and its components
+#include "bgi_colors.h"      // the colours: palette names, COLOR(r, g, b) and its components
+#include "bgi_extensions.h"  // initwindow, mouse queues, clip rectangle, headless runs
 
 #ifdef __cplusplus
-/// In C++ a parameter may have a default value; C programs pass every argument.
-#define BGI_DEFAULT(value) = value
 extern "C" {
-#else
-#include <stdbool.h>
-/// In C a parameter has no default value: C programs pass every argument.
-#define BGI_DEFAULT(value)
 #endif
 
 /// @addtogroup bgi
@@ -114,32 +110,9 @@ unsigned setgraphbufsize(unsigned bufsize);
 
 // ---- Windows and pages -----------------------------------------------------------------
 
-/// Window numbers for closegraph.
-enum bgi_windows {
-    ALL_WINDOWS = -2,    ///< every window
-    CURRENT_WINDOW = -1  ///< the current window
-};
-/// Pages per window; page 0 is the one the window shows until setvisualpage.
-enum bgi_limits { BGI_PAGES = 3 };
-
-/// Opens the window (drawing area width x height, each 1 to 16384) at (left, top) and
-/// creates its pages, cleared to black; the window shows page 0 and runs on a thread of its
-/// own. Returns the window number, 0 for the first window; -1 if a window is already open
-/// or the size is out of range. With closeflag true, closing the window ends the program
-/// at once with status 0; with false, a close request is ignored. With no display it
-/// prints one line to standard error and exits with status 1. BGI_HEADLESS=1: no window
-/// (see "Headless mode" below).
-int initwindow(int width, int height, const char* title BGI_DEFAULT("Windows BGI"),
-               int left BGI_DEFAULT(0), int top BGI_DEFAULT(0), bool dbflag BGI_DEFAULT(false),
-               bool closeflag BGI_DEFAULT(true));
 /// Closes the window and empties the queues; drawing calls then do nothing, and
 /// initgraph or initwindow may open a new window.
 void closegraph(void);
-/// Outer size of the window in pixels: the drawing area until the player resizes the
-/// window, after that the new size (the picture is scaled into it, letterboxed).
-int getwindowwidth(void);
-/// Outer height of the window in pixels (see getwindowwidth).
-int getwindowheight(void);
 int getmaxx(void);  ///< drawing-area width - 1 (639 after initgraph)
 int getmaxy(void);  ///< drawing-area height - 1 (479 after initgraph)
 /// Later drawing goes to page (0..BGI_PAGES-1); others: grError.
@@ -302,17 +275,6 @@ int gety(void);  ///< the current position's y
 void lineto(int x, int y);
 /// A line from the current position by (dx, dy), moving the current position there.
 void linerel(int dx, int dy);
-
-// ---- Clip rectangle (an extension) ------------------------------------------------------
-
-/// The drawing calls write only the pixels of the active page within (left, top)-(right,
-/// bottom), corners included, in page pixels, and within the viewport when it clips; within
-/// it each writes exactly the pixels it writes without a clip (a line's style pattern runs
-/// on across the edge). An empty rectangle (left > right or top > bottom) lets nothing
-/// through. It holds for every page until changed (graphdefaults removes it); cleardevice,
-/// getimage and putimage ignore it. A new window starts without one.
-void setcliprect(int left, int top, int right, int bottom);
-void resetcliprect(void);  ///< no clip rectangle: the whole page
 
 // ---- Drawing ---------------------------------------------------------------------------
 
@@ -492,122 +454,17 @@ void getimage(int left, int top, int right, int bottom, void* bitmap);
 /// Draws an image from getimage with its top-left corner at (left, top).
 void putimage(int left, int top, const void* bitmap, int op);
 
-/// Writes a page, as the window would show it, to an 8-bit RGB PNG file; returns false
-/// (and writes nothing) on failure.
-bool writepagepng(int page, const char* filename);
+// ---- Keyboard and time -----------------------------------------------------------------
 
-// ---- Mouse and keyboard ----------------------------------------------------------------
-// Events are queued by kind, oldest first; each queue is switched off until
-// setmousequeuestatus and holds at most 65536 events (beyond that the oldest is dropped).
-// Positions are drawing-area pixels. Safe while the window thread appends. In the window
-// a quick click's release is queued only once its press has left the queue (taken or
-// cleared), or once the program has passed 16 quiet points (see the recording below)
-// since it came, as one that reads no presses does: a poll that checks presses before
-// releases takes such a click whole, however long the program was busy meanwhile.
-//
-// Polling is cheap: an answer that finds its queue empty, other than the first one after
-// something was taken, sleeps until any event arrives or about 1 ms passes (10 ms after
-// a second or so of idleness).
-//
-// The wait rule: the program waits for input when 200 answers in a row (ismouseclick,
-// getmouseclick or kbhit) found the asked queue empty with nothing taken in between
-// (by getmouseclick, getch, or a clearmouseclick that dropped an event), or when getch
-// finds no key. Clears of empty queues, answers that find an event, mousex/mousey and
-// delay neither count nor reset. A poll that has just taken a click and finds the key
-// queue empty is therefore no wait, nor are a few polls on empty queues; a program
-// polling in a loop for a click reaches a wait after about 70 canvas polls. Headless,
-// each wait delivers the next script command, or closes the window (status 0) when
-// there is none.
-
-/// Mouse event kinds, the message codes of the window system. Windows' <windows.h> defines
-/// the same three names as macros of the same values.
-#ifndef WM_MOUSEMOVE
-enum mouse_kinds {
-    WM_MOUSEMOVE = 512,    ///< the mouse moved
-    WM_LBUTTONDOWN = 513,  ///< the left button went down
-    WM_LBUTTONUP = 514     ///< the left button went up
-};
-#endif
-/// Queue (status true) or stop queuing events of this kind.
-void setmousequeuestatus(int kind, bool status BGI_DEFAULT(true));
-bool ismouseclick(int kind);  ///< an event of kind is queued
-#ifdef __cplusplus
-/// Takes the oldest event of kind into (x, y); (-1, -1) when none.
-void getmouseclick(int kind, int& x, int& y);
-#else
-/// Takes the oldest event of kind into (*x, *y); (-1, -1) when none.
-void getmouseclick(int kind, int* x, int* y);
-#endif
-void clearmouseclick(int kind);  ///< drops the oldest event of kind, if any
-/// h(x, y) runs on the window thread for every later event of kind, after it is queued
-/// (whether or not the kind is queued); null removes it.
-void registermousehandler(int kind, void (*h)(int x, int y));
-int mousex(void);  ///< position of the latest mouse event of any kind; 0 before the first
-int mousey(void);  ///< see mousex
-int kbhit(void);   ///< a key is waiting
+int kbhit(void);  ///< a key is waiting
 /// The next key, waiting for one: printable keys as their ASCII characters, Enter 13,
 /// Backspace 8, Escape 27, Tab 9; other keys are not reported. 0 with no window open.
 int getch(void);
-
-// ---- Time ------------------------------------------------------------------------------
-
 /// Sleeps ms milliseconds; headless: advances the virtual clock and returns at once.
 void delay(int ms);
 
-// ---- Headless mode and extensions for tests and tools ----------------------------------
-// BGI_HEADLESS=1 (any value but empty or 0): no window; the same pages and queues; delay
-// advances a virtual clock. BGI_SCRIPT=<file> names an input script, one command a line:
-//   click X Y | press X Y | release X Y | move X Y    left press and release, press,
-//                                                      release, move at drawing-area X, Y
-//   key C         C: one printable character, or Enter, Backspace, Escape, Space, Tab,
-//                 Hash (#, which otherwise starts a comment)
-//   snapshot F    writes the visual page, as the window shows it, to the PNG file F (no
-//                 spaces in F)
-//   close         closes the window: status 0, as a real close
-// "#" starts a comment; blank lines are skipped. Mouse and key commands are delivered one
-// per wait for input (the wait rule above); a click's press comes at one wait and its
-// release at the next, so a poller never sees the release before the press. Snapshots
-// and close run at the next wait of either kind: for input, or inside delay (so a
-// snapshot catches a flash shown during a delay). A wait for input with no command left, or without
-// a script, closes the window with status 0. The whole script is checked in initwindow: a bad line
-// ends the program with status 2 and a message naming the file and line, as does a snapshot that
-// cannot be written.
-//
-// Recording: BGI_RECORD=<file> (in the window or headless) writes, as the program runs, every
-// input it takes (by getmouseclick, clearmouseclick or getch) as such a script, so that the
-// replay gives the program the same answers in the same order. A quiet point is an answer of
-// ismouseclick, getmouseclick or kbhit that found its queue empty, a clearmouseclick that
-// found nothing to drop, a check of getch that found no key, or a delay: every look that
-// found no input. Each recorded command starts with "after N": it is carried out at the
-// N-th quiet point since the program last took input (not at a wait), its events seen from
-// the next answer on; events taken with no quiet point between them are one group, the
-// first "after N", the others "and" (delivered with it). A close request ends the file with
-// "after N close"; the file is written line by line, whole even when the program crashes. A
-// file that cannot be written ends the program at initwindow with one line, status 2.
-
-bool bgi_headless(void);       ///< true when running without a window (BGI_HEADLESS=1)
-long long bgi_clock_ms(void);  ///< ms since initwindow; the virtual clock when headless
-/// Queue a mouse event as the window thread does (handlers included); from any thread.
-void bgi_inject_mouse(int kind, int x, int y);
-/// Queue a key as the window thread does; from any thread.
-void bgi_inject_key(int key);
-/// How many drawing calls (any call that may write pixels: drawing, cleardevice, putimage)
-/// have targeted page so far; 0 for a bad page or with no window. A program that keeps a
-/// page's contents compares it with the count it left, to notice drawing by others.
-unsigned long long bgi_page_writes(int page);
-/// Copies count rectangles of page from (rects holds left, top, right, bottom of each,
-/// corners included) onto the same places of page to, as one drawing call: when to is the
-/// visual page, the window shows them all changed at once. In page pixels, each clipped to
-/// the page: the viewport and the clip rectangle play no part. Nothing for a bad page or
-/// count <= 0.
-void bgi_copy_rects(int from, int to, const int* rects, int count);
+/// @}
 
 #ifdef __cplusplus
 }  // extern "C"
-
-/// Closes the window (window: ALL_WINDOWS or CURRENT_WINDOW; there is one window), as
-/// closegraph().
-void closegraph(int window);
 #endif
-
-/// @}
