@@ -19,7 +19,7 @@ enum colors {
     BLUE,          ///< (0, 0, 128)
     GREEN,         ///< (0, 128, 0)
     CYAN,          ///< (0, 128, 128)
-    RED,           ///< (128, 0, 0)
+    RED,           ///< (128, 0, 0), half-bright: the canvas's COLOR("red") is (255, 0, 0)
     MAGENTA,       ///< (128, 0, 128)
     BROWN,         ///< (128, 128, 0)
     LIGHTGRAY,     ///< (192, 192, 192)
