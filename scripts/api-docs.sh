@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # api-docs.sh [OUT_DIR]: builds the API reference of the installed headers (the canvas and
-# the BGI layer), with the BGI page and the guide, by Doxygen into OUT_DIR/html (default
-# build/api). Fails, naming each one by file and line, when a public name has no comment.
-# The build makes the same reference as its target api_docs when doxygen is installed
-# (scripts/deps.sh test).
+# the BGI layer), with the BGI page, the guide and the teachers' page, by Doxygen into
+# OUT_DIR/html (default build/api). Fails, naming each one by file and line, when a public
+# name has no comment. The build makes the same reference as its target api_docs when
+# doxygen is installed (scripts/deps.sh test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v doxygen >/dev/null ||
