@@ -66,6 +66,8 @@ display_lane() {
   scripts/windows.sh --test
   stage "API reference (scripts/api-docs.sh): every public name documented"
   scripts/api-docs.sh build/api
+  stage "Docs name what exists (scripts/doc-check.sh)"
+  scripts/doc-check.sh build/release
   stage "clang-tidy (scripts/tidy.sh)"
   scripts/tidy.sh build/release
 }
