@@ -1,18 +1,18 @@
 // backend.h: what a window backend must provide, so that a second one is easy to add.
-// Four exist: the SDL2 window on a thread of its own (backend_sdl.cpp, the only file that
-// includes SDL), on Windows the Win32 window likewise (backend_win32.cpp), headless with a
-// virtual clock and an input script (backend_headless.cpp), and, in the browser build, the
-// web page's canvas (backend_web.cpp).
-// Depends on page.h (the pages it shows) and input.h (the queues it fills).
+// Four exist: the SDL2 window and, on Windows, the Win32 window, each on a thread of the
+// library's own over one skeleton (window_thread.h: backend_sdl.cpp, the only file that
+// includes SDL, and backend_win32.cpp), headless with a virtual clock and an input script
+// (backend_headless.cpp), and, in the browser build, the web page's canvas
+// (backend_web.cpp). Depends on input.h (the queues it fills).
 //
 // A backend:
-//   open     shows a window over window()'s pages, or ends the program with one line on
-//            standard error (no display: status 1; bad script: status 2);
-//   present  shows the visual page through the palette (shown_pixels) whenever
-//            window().visible_version moves, copying it under window().visible_mutex so
-//            no half-drawn frame is seen (the SDL thread does this); it may copy only
-//            window().visible_changed, the part to show anew, which it then empties;
-//   pump     turns the user's input into pushes on input() (the SDL thread, or the
+//   open     shows a window over window()'s pages, or returns one line saying why none
+//            could be opened and how to run the program instead (a bad script still ends
+//            the program: status 2);
+//   present  shows the visual page through the palette whenever window().visible_version
+//            moves, taking what changed under window().visible_mutex so that no
+//            half-drawn frame is seen (take_shown in window_events.h);
+//   pump     turns the user's input into pushes on input() (the window thread, or the
 //            script at each wait through WaitHook::on_wait);
 //   time     sleep and clock (real, or virtual when headless);
 //   close    stops all of the above; after it the backend is destroyed.
@@ -22,6 +22,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "input.h"
 
@@ -29,7 +30,8 @@ namespace bgi {
 
 class Backend : public WaitHook {
 public:
-    virtual void open(int left, int top, bool close_ends_program) = 0;
+    // "" when the window is open; else why not, and nothing is left open.
+    virtual std::string open(int left, int top, bool close_ends_program) = 0;
     virtual void close() = 0;
     virtual int outer_width() = 0;
     virtual int outer_height() = 0;
@@ -49,15 +51,5 @@ std::unique_ptr<Backend> make_web_backend();  // the browser build's only backen
 // The window was closed: ends a recording (BGI_RECORD) with "close", then the program
 // with status 0, as end_program does.
 [[noreturn]] void end_program_closed();
-
-// Where the drawing area sits in a window of outer size ow x oh: as large as fits with
-// its aspect kept, centred (letterboxed). The backends map clicks back through it.
-struct Rect {
-    int x, y, w, h;
-};
-Rect letterbox(int ow, int oh, int width, int height);
-// The drawing-area pixel under window point (x, y); false when the point is outside the
-// drawing area, with (px, py) then clamped to its nearest pixel.
-bool to_drawing(const Rect& r, int width, int height, int x, int y, int& px, int& py);
 
 }  // namespace bgi

@@ -64,9 +64,10 @@ Script load_script(const std::string& path, int width, int height) {
 
 class HeadlessBackend : public Backend {
 public:
-    void open(int, int, bool) override {
+    std::string open(int, int, bool) override {
         const char* path = std::getenv("BGI_SCRIPT");
         if (path && *path) script_ = load_script(path, window().width, window().height);
+        return "";
     }
     void close() override {}
     int outer_width() override { return window().width; }

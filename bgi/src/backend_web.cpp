@@ -1,9 +1,9 @@
 // backend_web.cpp: the window as an HTML <canvas>, for the WebAssembly build. There is
 // no window thread: the program runs on the browser's event loop and gives it back at
-// every wait (a wait for input, or delay) through Asyncify. Before it does, page 0 is
-// put into the canvas if it changed; while it waits, html5.h callbacks queue the mouse
-// and keys, mapped through the same letterbox rule as the desktop window.
-// Depends on backend.h, page.h, input.h and Emscripten (no ports).
+// every wait (a wait for input, or delay) through Asyncify. Before it does, what changed
+// of the visual page is put into the canvas; while it waits, html5.h callbacks queue the
+// mouse and keys by the desktop window's rules (window_events.h).
+// Depends on backend.h, window_events.h and Emscripten (no ports).
 //
 // The page provides <canvas id="canvas"> and may read Module.bgi (see web/page.js):
 // frames shown, whether the program is waiting, and the hooks onOpen and onFrame.
@@ -14,11 +14,11 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend.h"
-#include "input.h"
-#include "page.h"
+#include "window_events.h"
 
 namespace {
 
@@ -97,12 +97,9 @@ namespace bgi {
 
 namespace {
 
-// Rectangle r (within the page) of a page's pixels (0xAARRGGBB), as the palette shows
-// them, as the canvas takes them: R, G, B, A bytes in memory, rows packed.
-void to_rgba(const Page& page, const Palette& palette, const PixelRect& r,
-             std::vector<std::uint32_t>& out) {
-    static std::vector<Pixel> scratch;
-    const ShownPixels shown = shown_pixels(page, palette, r, scratch);
+// Rectangle r of a page's pixels as the palette shows them (shown), as the canvas takes
+// them: R, G, B, A bytes in memory, rows packed.
+void to_rgba(const ShownPixels& shown, const PixelRect& r, std::vector<std::uint32_t>& out) {
     const int width = r.x1 - r.x0 + 1;
     out.resize(static_cast<std::size_t>(width) * (r.y1 - r.y0 + 1));
     std::uint32_t* to = out.data();
@@ -115,15 +112,13 @@ void to_rgba(const Page& page, const Palette& palette, const PixelRect& r,
     }
 }
 
-PixelRect whole(const Window& w) { return {0, 0, w.width - 1, w.height - 1}; }
-
 constexpr const char* kCanvas = "#canvas";
 
 class WebBackend : public Backend {
 public:
     ~WebBackend() override { close(); }
 
-    void open(int, int, bool) override {
+    std::string open(int, int, bool) override {
         const Window& w = window();
         start_ms_ = emscripten_get_now();
         web_open(w.width, w.height, w.title.c_str());
@@ -133,6 +128,7 @@ public:
         emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, on_key);
         open_ = true;
         present_if_changed();
+        return "";
     }
 
     void close() override {
@@ -173,60 +169,42 @@ private:
         const std::uint64_t version = w.visible_version.load();
         if (version == shown_) return;
         shown_ = version;
-        PixelRect changed;
-        {
-            std::lock_guard<std::mutex> lock(w.visible_mutex);  // as the backends' contract has it
-            changed = presented_ ? w.visible_changed.meet(whole(w)) : whole(w);
-            w.visible_changed = {0, 0, -1, -1};
-            if (!changed.empty()) to_rgba(w.pages[w.visual], w.palette, changed, rgba_);
-        }
+        const PixelRect changed =
+            take_shown(w, !presented_, scratch_,
+                       [this](const PixelRect& r, const ShownPixels& s) { to_rgba(s, r, rgba_); });
         presented_ = true;
-        if (changed.empty()) changed = {0, 0, -1, -1};
         web_present(rgba_.data(), changed.x0, changed.y0, changed.x1 - changed.x0 + 1,
                     changed.y1 - changed.y0 + 1);
     }
 
-    // As on the desktop: a press on the canvas outside the picture (on a letterbox bar)
-    // is no click; moves and releases anywhere are clamped to the picture. Releases go
-    // through the queues' quick-click guard (InputQueues::push_release_held).
+    // Mouse events by the desktop window's rule (deliver_mouse), at points taken from the
+    // canvas's place in the page: moves and releases anywhere in the page count.
     static EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
         if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
-        const Window& w = window();
         double css_w = 0, css_h = 0, left = 0, top = 0;
         emscripten_get_element_css_size(kCanvas, &css_w, &css_h);
         web_canvas_origin(&left, &top);
-        int px = 0, py = 0;
-        const bool inside = to_drawing(
-            letterbox(static_cast<int>(css_w), static_cast<int>(css_h), w.width, w.height), w.width,
-            w.height, static_cast<int>(e->clientX - left), static_cast<int>(e->clientY - top), px,
-            py);
-        switch (type) {
-            case EMSCRIPTEN_EVENT_MOUSEDOWN:
-                if (!inside) return EM_FALSE;
-                input().push_mouse(WM_LBUTTONDOWN, px, py);
-                break;
-            case EMSCRIPTEN_EVENT_MOUSEUP:
-                input().push_release_held(px, py);
-                break;
-            default:
-                input().push_mouse(WM_MOUSEMOVE, px, py);
-                break;
-        }
+        const int kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? WM_LBUTTONDOWN
+                         : type == EMSCRIPTEN_EVENT_MOUSEUP ? WM_LBUTTONUP
+                                                            : WM_MOUSEMOVE;
+        if (!deliver_mouse(input(), window(), kind, static_cast<int>(e->clientX - left),
+                           static_cast<int>(e->clientY - top), static_cast<int>(css_w),
+                           static_cast<int>(css_h)))
+            return EM_FALSE;
         web_input_arrived();
         return type == EMSCRIPTEN_EVENT_MOUSEDOWN;  // no text selection on a click
     }
 
     static EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void*) {
-        static const struct {
-            const char* name;
-            int key;
-        } named[] = {{"Enter", 13}, {"Backspace", 8}, {"Escape", 27}, {"Tab", 9}};
-        int key = 0;
-        if (std::strlen(e->key) == 1 && e->key[0] >= ' ' && e->key[0] < 127)
-            key = static_cast<unsigned char>(e->key[0]);
-        for (const auto& n : named)
-            if (std::strcmp(e->key, n.name) == 0) key = n.key;
-        if (key == 0 || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
+        static constexpr KeyName<std::string_view> kControlKeys[] = {{"Enter", kEnterKey},
+                                                                     {"Backspace", kBackspaceKey},
+                                                                     {"Escape", kEscapeKey},
+                                                                     {"Tab", kTabKey}};
+        if (e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
+        const int key = std::strlen(e->key) == 1
+                            ? typed_key(static_cast<unsigned char>(e->key[0]))
+                            : control_key(std::string_view(e->key), kControlKeys);
+        if (key == 0) return EM_FALSE;
         input().push_key(key);
         web_input_arrived();
         return EM_FALSE;  // the page keeps its own use of the keys
@@ -239,6 +217,7 @@ private:
     std::uint64_t shown_ = 0;
     bool presented_ = false;
     std::vector<std::uint32_t> rgba_;
+    std::vector<Pixel> scratch_;  // the visual page through a changed palette
 };
 
 }  // namespace
@@ -252,7 +231,9 @@ std::unique_ptr<Backend> make_web_backend() { return std::make_unique<WebBackend
 bool writepagepng(int page, const char* filename) {
     const bgi::Window* w = bgi::open_window();
     if (!w || page < 0 || page >= BGI_PAGES || !filename) return false;
+    std::vector<bgi::Pixel> scratch;
     std::vector<std::uint32_t> rgba;
-    bgi::to_rgba(w->pages[page], w->palette, bgi::whole(*w), rgba);
+    const bgi::PixelRect whole{0, 0, w->width - 1, w->height - 1};
+    bgi::to_rgba(bgi::shown_pixels(w->pages[page], w->palette, whole, scratch), whole, rgba);
     return web_write_png(rgba.data(), w->width, w->height, filename);
 }

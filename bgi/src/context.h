@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "backend.h"
 #include "input.h"
@@ -24,5 +25,9 @@ struct Context {
 
 // The open window's context, or null when none is open.
 Context* context();
+// Opens the context and its backend (none open, width and height 1 to 16384): "" when
+// the window is open, else why no window could be opened, with nothing left open.
+std::string open_context(int width, int height, const char* title, int left, int top,
+                         bool close_ends_program);
 
 }  // namespace bgi

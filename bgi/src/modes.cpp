@@ -1,7 +1,12 @@
 // modes.cpp: the classic driver and mode functions. There is one driver, VGA, with one
-// mode, VGAHI: a 640 x 480 window in the sixteen palette colours, opened through
-// initwindow. There are no driver files to load. Depends on page.h.
-#include "page.h"
+// mode, VGAHI: a 640 x 480 window in the sixteen palette colours, opened as initwindow
+// opens one. There are no driver files to load; with no window to be had (no display),
+// initgraph reports grNotDetected, as the classic one did without graphics hardware, and
+// the program goes on.
+// Depends on context.h.
+#include <string>
+
+#include "context.h"
 
 namespace {
 
@@ -20,7 +25,11 @@ void initgraph(int* graphdriver, int* graphmode, const char*) {
     if (*graphdriver != DETECT && *graphdriver != VGA) return fail(graphdriver, grInvalidDriver);
     if (*graphdriver == VGA && *graphmode != VGAHI) return fail(graphdriver, grInvalidMode);
     if (bgi::open_window()) closegraph();
-    initwindow(kVgaWidth, kVgaHeight, "BGI");
+    const std::string why = bgi::open_context(kVgaWidth, kVgaHeight, "BGI", 0, 0, true);
+    if (!why.empty()) {
+        if (graphdriver) *graphdriver = grNotDetected;
+        return bgi::set_not_detected(why);
+    }
     graphdefaults();  // the classic state, where a window of initwindow keeps its own
     *graphdriver = VGA;
     *graphmode = VGAHI;

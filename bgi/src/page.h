@@ -149,6 +149,8 @@ inline int saturated_sum(int a, long long b) {
 
 // Records a failed call's error for graphresult (state.cpp).
 void set_result(int code);
+// Records grNotDetected, and why no window could be opened for grapherrormsg to add.
+void set_not_detected(const std::string& why);
 // The open window's drawing state to change, or null (and grNoInitGraph) with none open.
 DrawState* state_to_change();
 // The open window's drawing state, or the default one with none open.

@@ -3,6 +3,7 @@
 // write mode and aspect ratio that page.cpp does not hold. Depends on page.h.
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "page.h"
 
@@ -11,9 +12,19 @@ namespace bgi {
 namespace {
 // Kept apart from the window: calls made before graphics are open report here too.
 int result = grOk;
+// grNotDetected's message once an initgraph has failed: the classic words, then why no
+// window could be opened and what to do instead.
+std::string not_detected;
 }  // namespace
 
 void set_result(int code) { result = code; }
+
+void set_not_detected(const std::string& why) {
+    result = grNotDetected;
+    not_detected.clear();
+    const std::string classic = grapherrormsg(grNotDetected);
+    not_detected = classic + ": " + why;
+}
 
 // The drawing state to change, or null (and grNoInitGraph) with no window open.
 DrawState* state_to_change() {
@@ -59,6 +70,7 @@ char* grapherrormsg(int errorcode) {
     static char invalid_version[] = "Invalid version number";
     static char unknown[] = "Unknown error";
     if (errorcode == grInvalidVersion) return invalid_version;
+    if (errorcode == grNotDetected && !bgi::not_detected.empty()) return bgi::not_detected.data();
     const int known = static_cast<int>(std::size(messages));
     return errorcode <= 0 && errorcode > -known ? messages[-errorcode] : unknown;
 }

@@ -1,13 +1,15 @@
 // window.cpp: the window's lifecycle (initwindow, closegraph) as the graphics context's
 // owner, its size, time, and the choice of backend (BGI_HEADLESS=1 selects headless, else
 // the window is SDL's, or Win32's on Windows; the browser build has only the web page's).
-// Depends on context.h.
+// With no window to be had, initwindow ends the program with one line; initgraph instead
+// reports it (modes.cpp). Depends on context.h.
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "context.h"
@@ -45,38 +47,22 @@ void end_program_closed() {
     end_program(0);
 }
 
-Rect letterbox(int ow, int oh, int width, int height) {
-    if (ow <= 0 || oh <= 0 || width <= 0 || height <= 0) return {0, 0, 0, 0};
-    // The larger scale that fits, compared in integers: ow / width vs oh / height.
-    Rect r{};
-    if (static_cast<long long>(ow) * height <= static_cast<long long>(oh) * width) {
-        r.w = ow;
-        r.h = static_cast<int>(static_cast<long long>(height) * ow / width);
-    } else {
-        r.h = oh;
-        r.w = static_cast<int>(static_cast<long long>(width) * oh / height);
-    }
-    r.x = (ow - r.w) / 2;
-    r.y = (oh - r.h) / 2;
-    return r;
-}
-
-bool to_drawing(const Rect& r, int width, int height, int x, int y, int& px, int& py) {
-    if (r.w <= 0 || r.h <= 0) {
-        px = py = 0;
-        return false;
-    }
-    // Floor division, so points left of or above the area do not round onto its edge.
-    auto map = [](int v, int origin, int extent, int side) {
-        long long d = static_cast<long long>(v - origin) * side;
-        long long q = d >= 0 ? d / extent : -((-d + extent - 1) / extent);
-        return static_cast<int>(q);
-    };
-    int mx = map(x, r.x, r.w, width);
-    int my = map(y, r.y, r.h, height);
-    px = std::clamp(mx, 0, width - 1);
-    py = std::clamp(my, 0, height - 1);
-    return mx == px && my == py;
+std::string open_context(int width, int height, const char* title, int left, int top,
+                         bool close_ends_program) {
+    current = std::make_unique<Context>(width, height, title);
+    start_recording(width, height);
+    Context& c = *current;
+#ifdef __EMSCRIPTEN__
+    c.backend = make_web_backend();
+#elif defined(_WIN32)
+    c.backend = headless_requested() ? make_headless_backend() : make_win32_backend();
+#else
+    c.backend = headless_requested() ? make_headless_backend() : make_sdl_backend();
+#endif
+    c.input.reset(c.backend.get());
+    std::string why = c.backend->open(left, top, close_ends_program);
+    if (!why.empty()) current.reset();
+    return why;
 }
 
 }  // namespace bgi
@@ -84,20 +70,10 @@ bool to_drawing(const Rect& r, int width, int height, int x, int y, int& px, int
 int initwindow(int width, int height, const char* title, int left, int top, bool, bool closeflag) {
     if (bgi::current || width < 1 || height < 1 || width > bgi::kMaxSide || height > bgi::kMaxSide)
         return -1;
-    bgi::current = std::make_unique<bgi::Context>(width, height, title);
-    bgi::start_recording(width, height);
-    bgi::Context& c = *bgi::current;
-#ifdef __EMSCRIPTEN__
-    c.backend = bgi::make_web_backend();
-#elif defined(_WIN32)
-    c.backend =
-        bgi::headless_requested() ? bgi::make_headless_backend() : bgi::make_win32_backend();
-#else
-    c.backend = bgi::headless_requested() ? bgi::make_headless_backend() : bgi::make_sdl_backend();
-#endif
-    c.input.reset(c.backend.get());
-    c.backend->open(left, top, closeflag);
-    return 0;
+    const std::string why = bgi::open_context(width, height, title, left, top, closeflag);
+    if (why.empty()) return 0;
+    std::fprintf(stderr, "bgi: %s\n", why.c_str());
+    bgi::end_program(1);
 }
 
 void closegraph() { bgi::current.reset(); }

@@ -1,7 +1,7 @@
 // bgi_testing.h: the one door for the platform's own tests into its insides: the open
 // window's pages and drawing state (page.h), the input queues and the wait hook (input.h),
-// the letterbox mapping of window points (backend.h), the input-script reader
-// (script_reader.h), the clipped block and span fills every shape ends in (raster.h), both
+// the letterbox mapping of window points and the mouse rule (window_events.h), the input-script
+// reader (script_reader.h), the clipped block and span fills every shape ends in (raster.h), both
 // builds of the pixel stores under them (stores.h), the rasterizer's division beyond 64
 // bits (wide.h) and the baked fonts' glyphs (font.h, font8x8.h, stroke_font.h).
 // Tests include this, linking the target bgi_testing, instead of reaching into bgi/src;
@@ -18,3 +18,4 @@
 #include "../src/stores.h"
 #include "../src/stroke_font.h"
 #include "../src/wide.h"
+#include "../src/window_events.h"

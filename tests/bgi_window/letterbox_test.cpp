@@ -1,5 +1,5 @@
 // letterbox_test.cpp: where the drawing area sits in a resized window, and how window
-// points map back to drawing-area pixels (no display needed).
+// points and mouse events map back to drawing-area pixels (no display needed).
 #include <gtest/gtest.h>
 
 #include "bgi_testing.h"
@@ -78,3 +78,36 @@ TEST(Letterbox, EveryDrawnPixelMapsBackToItself) {
 }
 
 }  // namespace
+
+// The mouse rule every window backend delivers by, in a 400 x 450 window over a 200 x 150
+// drawing area (bars of 75 above and below): a press on a bar is no click, while moves
+// and releases there are clamped to the picture's edge.
+TEST(Letterbox, MouseEventsMapBackOrAreDropped) {
+    struct NoWaits : bgi::WaitHook {
+        bool idle_blocks() override { return false; }
+        void on_wait() override {}
+    } hook;
+    const bgi::Window w(200, 150, "mouse");
+    bgi::InputQueues input;
+    input.reset(&hook);
+    for (int kind : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}) input.set_status(kind, true);
+    const struct {
+        int kind, x, y;
+        bool queued;
+        int px, py;  // where it lands, when queued
+    } cases[] = {
+        {WM_LBUTTONDOWN, 200, 225, true, 100, 75},  // the centre
+        {WM_LBUTTONDOWN, 200, 10, false, 0, 0},     // on the bar above
+        {WM_MOUSEMOVE, 200, 10, true, 100, 0},      // clamped to the top row
+        {WM_LBUTTONUP, 399, 449, true, 199, 149},   // clamped to the corner
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " at " << c.x << ", " << c.y);
+        EXPECT_EQ(bgi::deliver_mouse(input, w, c.kind, c.x, c.y, 400, 450), c.queued);
+        int x = -1, y = -1;
+        EXPECT_EQ(input.take_mouse(c.kind, x, y), c.queued);
+        if (c.queued) {
+            EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.px, c.py));
+        }
+    }
+}

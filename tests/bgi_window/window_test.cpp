@@ -1,7 +1,8 @@
 // window_test.cpp: the real SDL window under an X server (Xvfb in scripts/test.sh). Each
 // test starts window_probe, finds its window with xdotool, and clicks, resizes, reads
 // the screen back or asks the window to close; the probe reports the presses it takes from the
-// queue. NoDisplay runs the probe where no display can be opened.
+// queue. NoDisplay runs the probe where no display can be opened, and initgraph there in
+// this process.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include <spritecanvas/graphics.h>
 #include "shell.h"
 
 namespace {
@@ -278,9 +280,14 @@ TEST_F(RealWindow, CloseRequestEndsTheProgramWithZero) {
     EXPECT_EQ(probe_->error_output(), "");
 }
 
+// A display no X server serves, not even the display tests' own (xvfb-run -a takes the
+// first free number from 99 up).
+constexpr const char* kNoServer = ":65001";
+
 // With no display the program says so in one line on standard error and ends with 1.
 TEST(NoDisplay, OneLineAndStatusOne) {
-    const char* envs[] = {"DISPLAY=:99", "-u DISPLAY"};
+    const std::string no_server = std::string("DISPLAY=") + kNoServer;
+    const char* envs[] = {no_server.c_str(), "-u DISPLAY"};
     for (const char* env : envs) {
         SCOPED_TRACE(env);
         Probe probe("no-display", env);
@@ -292,6 +299,42 @@ TEST(NoDisplay, OneLineAndStatusOne) {
         EXPECT_NE(err.find("BGI_HEADLESS=1"), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
+}
+
+// initgraph with no display fails as the classic one did with no graphics hardware, and
+// the program goes on: grNotDetected, a one-line message with the cause and the way out,
+// and no graphics open.
+TEST(NoDisplay, InitgraphReportsNotDetected) {
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("BGI_HEADLESS");
+    unsetenv("SDL_VIDEODRIVER");
+    const struct {
+        const char* display;
+        const char* cause;
+    } cases[] = {{nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"}, {kNoServer, "x11: "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.display ? c.display : "no DISPLAY");
+        if (c.display)
+            setenv("DISPLAY", c.display, 1);
+        else
+            unsetenv("DISPLAY");
+        int driver = DETECT, mode = 0;
+        initgraph(&driver, &mode, "");
+        EXPECT_EQ(driver, grNotDetected);
+        EXPECT_EQ(graphresult(), grNotDetected);
+        EXPECT_EQ(graphresult(), grOk);
+        const std::string message = grapherrormsg(grNotDetected);
+        EXPECT_EQ(message.rfind("Graphics hardware not detected: ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.cause), std::string::npos) << message;
+        EXPECT_NE(message.find("xvfb-run"), std::string::npos) << message;
+        EXPECT_NE(message.find("BGI_HEADLESS=1"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        EXPECT_EQ(getmaxx(), 0) << "no graphics are open";
+        putpixel(0, 0, WHITE);
+        EXPECT_EQ(graphresult(), grNoInitGraph);
+    }
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
 }
 
 }  // namespace
