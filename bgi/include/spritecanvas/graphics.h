@@ -80,7 +80,9 @@ enum graphics_modes {
 /// *graphmode VGAHI (any mode with DETECT) are accepted and set to VGA, VGAHI; otherwise
 /// *graphdriver is set to the error (grInvalidDriver, grInvalidMode; grError for a null
 /// pointer), as is graphresult(). Graphics already open are closed first. pathtodriver
-/// is ignored: there are no driver files.
+/// is ignored: there are no driver files. With no display to open a window on (and
+/// BGI_HEADLESS unset), *graphdriver and graphresult() are grNotDetected, grapherrormsg of
+/// it names the cause and the way out (xvfb-run, BGI_HEADLESS=1), and the program goes on.
 void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);
 /// Sets *graphdriver to VGA and *graphmode to VGAHI (null pointers are skipped).
 void detectgraph(int* graphdriver, int* graphmode);
