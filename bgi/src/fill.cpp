@@ -1,5 +1,6 @@
-// fill.cpp: the fill patterns' tiles and the filled shapes that are not outlines: bar,
-// bar3d's face, clearviewport and floodfill. Depends on fill.h.
+// fill.cpp: the filled shapes that are not outlines: bar, bar3d (its outline drawn by the
+// rasterizer), cleardevice, clearviewport and floodfill. Depends on fill_style.h and
+// raster.h.
 //
 // floodfill finds its area first and fills it afterwards, so that a pattern (which may
 // hold the border colour) cannot change what is found. The area is searched span by span
@@ -10,7 +11,8 @@
 #include <climits>
 #include <vector>
 
-#include "fill.h"
+#include "fill_style.h"
+#include "raster.h"
 
 namespace bgi {
 
@@ -18,28 +20,20 @@ namespace {
 
 using i64 = long long;
 
-// Tiles of EMPTY_FILL..CLOSE_DOT_FILL, each row's top bit the left column.
-constexpr std::uint8_t kTiles[USER_FILL][8] = {
-    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // EMPTY_FILL
-    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // SOLID_FILL
-    {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // LINE_FILL
-    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // LTSLASH_FILL
-    {0x07, 0x0E, 0x1C, 0x38, 0x70, 0xE0, 0xC1, 0x83},  // SLASH_FILL
-    {0xE0, 0x70, 0x38, 0x1C, 0x0E, 0x07, 0x83, 0xC1},  // BKSLASH_FILL
-    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // LTBKSLASH_FILL
-    {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88},  // HATCH_FILL
-    {0x81, 0xC3, 0x66, 0x3C, 0x18, 0x3C, 0x66, 0xC3},  // XHATCH_FILL
-    {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},  // INTERLEAVE_FILL
-    {0x80, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00},  // WIDE_DOT_FILL
-    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // CLOSE_DOT_FILL
-};
-
 // Fills rows y0..y1 of columns x0..x1 (page coordinates) with the style, clipped.
 void fill_block(const Target& t, i64 x0, i64 y0, i64 x1, i64 y1, const FillStyle& f) {
     if (!f.tile) return fill_rect(t, x0, y0, x1, y1, f.ink);
     y0 = std::max<i64>(y0, t.clip.y0);
     y1 = std::min<i64>(y1, t.clip.y1);
     for (i64 y = y0; y <= y1; ++y) fill_styled_span(t, y, x0, x1, f);
+}
+
+// The bar of corners (left, top) and (right, bottom) in viewport coordinates, filled with
+// the fill style: bar's pixels.
+void fill_bar(const Target& t, const DrawState& d, int left, int top, int right, int bottom) {
+    const i64 ox = d.view.left, oy = d.view.top;
+    fill_block(t, ox + std::min(left, right), oy + std::min(top, bottom),
+               ox + std::max(left, right), oy + std::max(top, bottom), fill_style(d));
 }
 
 struct Span {
@@ -76,43 +70,28 @@ std::vector<Span> flood_area(const Target& t, int sx, int sy, Pixel border) {
 
 }  // namespace
 
-FillStyle fill_style(const DrawState& d) {
-    if (d.fillpattern == EMPTY_FILL) return {to_pixel(d.bkcolor), to_pixel(d.bkcolor), nullptr};
-    const Pixel ink = to_pixel(d.fillcolor);
-    if (d.fillpattern == SOLID_FILL) return {ink, ink, nullptr};
-    const std::uint8_t* tile = d.fillpattern == USER_FILL ? d.user_tile : kTiles[d.fillpattern];
-    return {ink, to_pixel(d.bkcolor), tile};
-}
-
-void fill_styled_span(const Target& t, long long y, long long x0, long long x1,
-                      const FillStyle& f) {
-    if (!f.tile) return fill_span(t, y, x0, x1, f.ink);
-    if (y < t.clip.y0 || y > t.clip.y1) return;
-    x0 = std::max<long long>(x0, t.clip.x0);
-    x1 = std::min<long long>(x1, t.clip.x1);
-    const unsigned bits = f.tile[y & 7];
-    Pixel* row = t.page.row(static_cast<int>(y));
-    for (long long x = x0; x <= x1; ++x) row[x] = (bits >> (7 - (x & 7)) & 1) ? f.ink : f.paper;
-}
-
 }  // namespace bgi
 
 void bar(int left, int top, int right, int bottom) {
     bgi::ActivePageLock t;
     if (!t.page) return;
-    const bgi::DrawState& d = t.draw();
-    const bgi::i64 ox = d.view.left, oy = d.view.top;
-    bgi::fill_block(bgi::target(t), ox + std::min(left, right), oy + std::min(top, bottom),
-                    ox + std::max(left, right), oy + std::max(top, bottom), bgi::fill_style(d));
+    bgi::fill_bar(bgi::target(t), t.draw(), left, top, right, bottom);
 }
 
+// The bar, its outline and its depth edges in one drawing call: the pixels of bar,
+// rectangle and line drawn one after the other.
 void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
     if (!bgi::open_window()) return bgi::set_result(grNoInitGraph);
     if (depth < 0) return bgi::set_result(grError);
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    bar(left, top, right, bottom);
-    rectangle(left, top, right, bottom);
+    bgi::ActivePageLock t;
+    if (!t.page) return;
+    const bgi::Target out = bgi::target(t);
+    const bgi::DrawState& d = t.draw();
+    bgi::fill_bar(out, d, left, top, right, bottom);
+    const int face[] = {left, top, right, top, right, bottom, left, bottom, left, top};
+    bgi::draw_path(out, d, 5, face);
     if (depth == 0) return;
     // The back edges, depth pixels right and up, held within int for a huge depth.
     auto back = [depth](int v, int sign) {
@@ -120,12 +99,23 @@ void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
             std::clamp<long long>(static_cast<long long>(v) + sign * depth, INT_MIN, INT_MAX));
     };
     const int bx = back(right, 1), lx = back(left, 1), ty = back(top, -1), by = back(bottom, -1);
-    line(right, bottom, bx, by);
-    line(bx, by, bx, ty);
+    auto edge = [&](int x1, int y1, int x2, int y2) {
+        const int ends[] = {x1, y1, x2, y2};
+        bgi::draw_path(out, d, 2, ends);
+    };
+    edge(right, bottom, bx, by);
+    edge(bx, by, bx, ty);
     if (!topflag) return;
-    line(right, top, bx, ty);
-    line(left, top, lx, ty);
-    line(lx, ty, bx, ty);
+    edge(right, top, bx, ty);
+    edge(left, top, lx, ty);
+    edge(lx, ty, bx, ty);
+}
+
+void cleardevice() {
+    bgi::ActivePageLock t;
+    if (!t.page) return;
+    std::fill(t.page->pixels.begin(), t.page->pixels.end(), bgi::to_pixel(t.draw().bkcolor));
+    bgi::window().draw.cp_x = bgi::window().draw.cp_y = 0;
 }
 
 void clearviewport() {

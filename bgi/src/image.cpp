@@ -1,13 +1,13 @@
-// image.cpp: imagesize, getimage and putimage: copies of page rectangles into and out of
-// caller buffers, and bgi_copy_rects, from page to page. A buffer is a header of two
-// 32-bit words (width, height) followed by width * height pixels, row-major. Depends on
-// page.h and raster.h.
+// image.cpp: the page's pixels one at a time (putpixel, getpixel) and as rectangles:
+// imagesize, getimage and putimage copy them into and out of caller buffers, and
+// bgi_copy_rects from page to page. A buffer is a header of two 32-bit words (width,
+// height) followed by width * height pixels, row-major. Depends on target.h.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 
-#include "raster.h"
+#include "target.h"
 
 namespace {
 
@@ -63,6 +63,30 @@ Clip on_page(const bgi::Window& w, int left, int top, int right, int bottom) {
 }
 
 }  // namespace
+
+void putpixel(int x, int y, unsigned long color) {
+    bgi::ActivePageLock t;
+    if (!t.page) return;
+    x = bgi::saturated_sum(x, t.draw().view.left);
+    y = bgi::saturated_sum(y, t.draw().view.top);
+    const bgi::PixelRect clip = bgi::target(t).clip;
+    if (x < clip.x0 || y < clip.y0 || x > clip.x1 || y > clip.y1) return;
+    t.page->row(y)[x] = bgi::to_pixel(color);
+}
+
+unsigned long getpixel(int x, int y) {
+    // Only this thread writes pages, so reading needs no lock.
+    const bgi::Window* w = bgi::open_window();
+    if (!w) {
+        bgi::set_result(grNoInitGraph);
+        return 0;
+    }
+    const bgi::Page& p = w->pages[w->active];
+    x = bgi::saturated_sum(x, w->draw.view.left);
+    y = bgi::saturated_sum(y, w->draw.view.top);
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height) return 0;
+    return bgi::from_pixel(p.row(y)[x]);
+}
 
 unsigned imagesize(int left, int top, int right, int bottom) {
     const bgi::Window* w = bgi::open_window();

@@ -2,11 +2,13 @@
 // mode, VGAHI: a 640 x 480 window in the sixteen palette colours, opened as initwindow
 // opens one. There are no driver files to load; with no window to be had (no display),
 // initgraph reports grNotDetected, as the classic one did without graphics hardware, and
-// the program goes on.
-// Depends on context.h.
+// the program goes on. graphdefaults, the state that initgraph starts with, is here too.
+// Depends on context.h, palette.h and state.h.
 #include <string>
 
 #include "context.h"
+#include "palette.h"
+#include "state.h"
 
 namespace {
 
@@ -34,6 +36,14 @@ void initgraph(int* graphdriver, int* graphmode, const char*) {
     *graphdriver = VGA;
     *graphmode = VGAHI;
     bgi::set_result(grOk);
+}
+
+void graphdefaults() {
+    bgi::Window* w = bgi::open_window();
+    if (!w) return bgi::set_result(grNoInitGraph);
+    w->draw = bgi::DrawState();
+    w->draw.view = {0, 0, w->width - 1, w->height - 1, true};
+    bgi::reset_palette();
 }
 
 void detectgraph(int* graphdriver, int* graphmode) {

@@ -1,5 +1,7 @@
-// page.h: the window's pages and drawing state, shared by the rasterizer (raster, text,
-// image code) and the backends (SDL window, headless). Depends on nothing but the STL.
+// page.h: the open window's pages, drawing state and palette as plain data, and the
+// colour values as pixels: the bottom layer of the platform, under the drawing state and
+// palette calls (state.h, palette.h), the drawing calls (target.h and above) and every
+// backend (SDL, Win32, web, headless). Depends on graphics.h and text_settings.h.
 #pragma once
 
 #include <algorithm>
@@ -66,10 +68,18 @@ struct DrawState {
     arccoordstype last_arc{};
 };
 
+// Pens wider than this are drawn this wide: wide enough for any window, and it bounds
+// the work of one call.
+constexpr int kMaxThickness = 1024;
+
 // The classic VGA's colour hardware behind the 16 colour numbers: each palette entry names
 // one of 64 hardware colours, and each hardware colour shows as some RGB value. Pages hold
 // the colours drawn (0-15 as the default palette shows them), so a palette is applied where
-// a page is shown (shown_pixels in palette.cpp).
+// a page is shown (shown_pixels in palette.h).
+inline constexpr int kHardwareColours = 64;
+// Entry i's hardware colour in the default palette.
+inline constexpr signed char kDefaultEntries[16] = {0,  1,  2,  3,  4,  5,  20, 7,
+                                                    56, 57, 58, 59, 60, 61, 62, 63};
 struct Palette {
     Palette();  // the default: entry i shows colour i
 
@@ -80,24 +90,6 @@ struct Palette {
     Pixel from[16], to[16];
     void update_changed();
 };
-
-// The pixels of rectangle r of p (within p) as the window shows them under palette: p's
-// own when the palette is the default one, else r mapped into scratch. first is r's top
-// left pixel; rows are pitch pixels apart.
-struct ShownPixels {
-    const Pixel* first;
-    int pitch;
-};
-ShownPixels shown_pixels(const Page& p, const Palette& palette, const PixelRect& r,
-                         std::vector<Pixel>& scratch);
-// All of p as the window shows it, as 8-bit R, G, B bytes row by row (what a PNG file
-// holds).
-std::vector<unsigned char> shown_rgb(const Page& p, const Palette& palette);
-// All of p as the window shows it (rows p.width apart).
-inline const Pixel* shown_pixels(const Page& p, const Palette& palette,
-                                 std::vector<Pixel>& scratch) {
-    return shown_pixels(p, palette, {0, 0, p.width - 1, p.height - 1}, scratch).first;
-}
 
 // The open window's pixels and drawing state. Owned by the graphics context (context.h)
 // from initwindow to closegraph.
@@ -138,27 +130,18 @@ inline PixelRect drawing_clip(const DrawState& d, const Page& p) {
     return page.meet({d.view.left, d.view.top, d.view.right, d.view.bottom});
 }
 
-// The open window, or null when none is open.
+// The open window, or null when none is open: set by the window's lifecycle (window.cpp)
+// from initwindow to closegraph.
 Window* open_window();
+void set_open_window(Window* w);
+// The open window; only while one is open.
+inline Window& window() { return *open_window(); }
 // a + b held within int: a point moved by the viewport's origin stays where it was when
 // it lies within 16384 of int's limits, far off any page.
 inline int saturated_sum(int a, long long b) {
     const long long s = a + b;
     return static_cast<int>(s < INT_MIN ? INT_MIN : s > INT_MAX ? INT_MAX : s);
 }
-
-// Records a failed call's error for graphresult (state.cpp).
-void set_result(int code);
-// Records grNotDetected, and why no window could be opened for grapherrormsg to add.
-void set_not_detected(const std::string& why);
-// The open window's drawing state to change, or null (and grNoInitGraph) with none open.
-DrawState* state_to_change();
-// The open window's drawing state, or the default one with none open.
-const DrawState& state_to_report();
-// Back to the default palette, shown at once (palette.cpp).
-void reset_palette();
-// The open window; only while one is open.
-inline Window& window() { return *open_window(); }
 
 struct Rgb {
     int r, g, b;
@@ -186,45 +169,5 @@ inline Pixel to_pixel(unsigned long color) {
            static_cast<Pixel>(c.b);
 }
 unsigned long from_pixel(Pixel p);  // pixel -> colour value, as COLOR(r, g, b) gives it
-
-// Held by a drawing call while it writes: gives it the active page (or the one it names),
-// locked against the window thread while that is the visual page, and on release tells
-// the window that it changed. page is null when there is no window (and graphresult says
-// grNoInitGraph).
-class ActivePageLock {
-public:
-    ActivePageLock() : ActivePageLock(open_window() ? open_window()->active : 0) {}
-    explicit ActivePageLock(int index) : window_(open_window()) {
-        if (!window_) {
-            set_result(grNoInitGraph);
-            return;
-        }
-        page = &window_->pages[index];
-        written = {0, 0, page->width - 1, page->height - 1};
-        ++window_->writes[index];
-        if (index == window_->visual) lock_ = std::unique_lock<std::mutex>(window_->visible_mutex);
-    }
-    ~ActivePageLock() {
-        if (!lock_.owns_lock()) return;
-        const PixelRect& c = window_->visible_changed;
-        window_->visible_changed =
-            c.empty() ? written
-                      : PixelRect{std::min(c.x0, written.x0), std::min(c.y0, written.y0),
-                                  std::max(c.x1, written.x1), std::max(c.y1, written.y1)};
-        window_->visible_version.fetch_add(1, std::memory_order_release);
-    }
-    ActivePageLock(const ActivePageLock&) = delete;
-    ActivePageLock& operator=(const ActivePageLock&) = delete;
-
-    Page* page = nullptr;
-    // What the call may have written: the whole page unless it says less.
-    PixelRect written{0, 0, -1, -1};
-    // The open window's drawing state; only while page is not null.
-    const DrawState& draw() const { return window_->draw; }
-
-private:
-    Window* window_;
-    std::unique_lock<std::mutex> lock_;
-};
 
 }  // namespace bgi

@@ -1,28 +1,16 @@
 // palette.cpp: the palette functions over the classic VGA's colour hardware (page.h's
-// Palette), and the pages as the window shows them through it. Depends on page.h.
+// Palette), and the pages as the window shows them through it. Depends on palette.h and
+// state.h.
 #include <algorithm>
 #include <mutex>
 #include <vector>
 
-#include "page.h"
+#include "palette.h"
+#include "state.h"
 
 namespace bgi {
 
 namespace {
-
-// Entry i's hardware colour in the default palette.
-constexpr signed char kDefaultEntries[16] = {0,  1,  2,  3,  4,  5,  20, 7,
-                                             56, 57, 58, 59, 60, 61, 62, 63};
-constexpr int kHardwareColours = 64;
-
-// Hardware colour code's classic RGB value: bits 0-2 blue, green and red at 2/3
-// intensity, bits 3-5 the same at 1/3.
-Pixel classic_hardware_colour(int code) {
-    auto level = [code](int primary, int secondary) {
-        return static_cast<Pixel>(((code >> primary & 1) * 2 + (code >> secondary & 1)) * 85);
-    };
-    return 0xFF000000u | level(2, 5) << 16 | level(1, 4) << 8 | level(0, 3);
-}
 
 // Changes the open window's palette under the lock the window thread shows it with, and
 // makes the window show the page again. Returns false with no window open.
@@ -51,26 +39,6 @@ palettetype default_palette() {
 }
 
 }  // namespace
-
-// The default hardware colours that the default entries name show as our sixteen colours,
-// so that the default palette shows every page as drawn.
-Palette::Palette() {
-    std::copy(std::begin(kDefaultEntries), std::end(kDefaultEntries), entries);
-    for (int code = 0; code < kHardwareColours; ++code)
-        hardware[code] = classic_hardware_colour(code);
-    for (int i = 0; i < 16; ++i) hardware[kDefaultEntries[i]] = to_pixel(i);
-    update_changed();
-}
-
-void Palette::update_changed() {
-    changed = 0;
-    for (int i = 0; i < 16; ++i) {
-        const Pixel shown = hardware[entries[i]];
-        if (shown == to_pixel(i)) continue;
-        from[changed] = to_pixel(i);
-        to[changed++] = shown;
-    }
-}
 
 ShownPixels shown_pixels(const Page& p, const Palette& palette, const PixelRect& r,
                          std::vector<Pixel>& scratch) {

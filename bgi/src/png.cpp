@@ -1,11 +1,11 @@
 // png.cpp: writepagepng, a page as the palette shows it saved as an 8-bit RGB PNG file through
-// libpng's simplified API. Depends on page.h and libpng.
+// libpng's simplified API. Depends on palette.h and libpng.
 #include <png.h>
 
 #include <cstdio>
 #include <vector>
 
-#include "page.h"
+#include "palette.h"
 
 bool writepagepng(int page, const char* filename) {
     const bgi::Window* w = bgi::open_window();

@@ -1,11 +1,11 @@
 // png_stb.cpp: writepagepng for builds without libpng (Windows): a page as the palette
 // shows it saved as an 8-bit RGB PNG file by stb_image_write, a header-only encoder
 // (Debian's libstb-dev; public domain or MIT, by Sean Barrett) that needs no library. The
-// pixels are the same as libpng's file's; the bytes are not. Depends on page.h.
+// pixels are the same as libpng's file's; the bytes are not. Depends on palette.h.
 #include <cstdio>
 #include <vector>
 
-#include "page.h"
+#include "palette.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION

@@ -1,5 +1,5 @@
 // raster.cpp: the rasterizer for lines, polylines, polygons, arcs and ellipses on the
-// active page. Pure pixel work over page.h and raster.h; no window, no SDL.
+// active page. Pure pixel work over target.h and fill_style.h; no window, no SDL.
 //
 // Sections: 1. thin runs and the pen  2. lines  3. ellipses and arcs  4. polygon fill
 //           5. axis-aligned rectangles  6. the drawing calls
@@ -41,7 +41,7 @@
 #include <cmath>
 #include <vector>
 
-#include "fill.h"
+#include "fill_style.h"
 #include "raster.h"
 #include "wide.h"
 
@@ -531,6 +531,28 @@ int aspect_radius(const DrawState& d, int r) {
 }
 
 }  // namespace
+
+void draw_path(const Target& out, const DrawState& d, int numpoints, const int* pointsxy) {
+    if (out.clip.empty()) return;
+    const int* points = on_page(d, numpoints, pointsxy);
+    const bool copy = d.writemode == COPY_PUT;
+    if (copy && numpoints == 2 && square_solid_pen(d) &&
+        (points[0] == points[2] || points[1] == points[3])) {
+        pen_line(out, points, d.thickness, to_pixel(d.color));
+        return;
+    }
+    Box box;
+    if (copy && numpoints == 5 && points[8] == points[0] && points[9] == points[1] &&
+        square_solid_pen(d) && axis_box(points, box)) {
+        frame(out, box, d.thickness, to_pixel(d.color));
+        return;
+    }
+    const Bounds b(out, d.thickness);
+    Runs runs;
+    path_runs(numpoints, points, d, b, runs);
+    stroke(out, runs, d.thickness, to_pixel(d.color), !copy);
+}
+
 }  // namespace bgi
 
 void line(int x1, int y1, int x2, int y2) {
@@ -547,26 +569,7 @@ void drawpoly(int numpoints, const int* pointsxy) {
     bgi::ActivePageLock t;
     if (!t.page) return;
     if (numpoints < 1 || !pointsxy) return bgi::set_result(grError);
-    const bgi::Target out = bgi::target(t);
-    if (out.clip.empty()) return;
-    const bgi::DrawState& d = t.draw();
-    const int* points = bgi::on_page(d, numpoints, pointsxy);
-    const bool copy = d.writemode == COPY_PUT;
-    if (copy && numpoints == 2 && bgi::square_solid_pen(d) &&
-        (points[0] == points[2] || points[1] == points[3])) {
-        bgi::pen_line(out, points, d.thickness, bgi::to_pixel(d.color));
-        return;
-    }
-    bgi::Box box;
-    if (copy && numpoints == 5 && points[8] == points[0] && points[9] == points[1] &&
-        bgi::square_solid_pen(d) && bgi::axis_box(points, box)) {
-        bgi::frame(out, box, d.thickness, bgi::to_pixel(d.color));
-        return;
-    }
-    const bgi::Bounds b(out, d.thickness);
-    bgi::Runs runs;
-    bgi::path_runs(numpoints, points, d, b, runs);
-    bgi::stroke(out, runs, d.thickness, bgi::to_pixel(d.color), !copy);
+    bgi::draw_path(bgi::target(t), t.draw(), numpoints, pointsxy);
 }
 
 void fillpoly(int numpoints, const int* pointsxy) {

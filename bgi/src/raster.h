@@ -1,98 +1,13 @@
-// raster.h: private helpers shared by the pixel modules (page, raster, text, image): the
-// target a drawing call writes (its page and clip rectangle), the clipped span and block
-// writes that every primitive ends in, and the limits of the drawing state.
+// raster.h: the rasterizer's outline for the filled shapes that draw one with their fill
+// (bar3d) in the same drawing call. Depends on target.h.
 #pragma once
 
-#include <algorithm>
-#include <iterator>
-
-#include "page.h"
-#include "stores.h"
+#include "target.h"
 
 namespace bgi {
 
-// Pens wider than this are drawn this wide: wide enough for any window, and it bounds
-// the work of one call.
-constexpr int kMaxThickness = 1024;
-
-// A page as a drawing call sees it: the pixels it may write are those of clip, which
-// lies within the page. A page alone is the whole page.
-struct Target {
-    Target(Page& p) : page(p), clip{0, 0, p.width - 1, p.height - 1} {}
-    Target(Page& p, const PixelRect& r)
-        : page(p), clip(r.meet({0, 0, p.width - 1, p.height - 1})) {}
-
-    Page& page;
-    PixelRect clip;
-};
-
-// The active page of a drawing call, clipped as the drawing state says; only while
-// t.page is not null.
-inline Target target(const ActivePageLock& t) {
-    return Target(*t.page, drawing_clip(t.draw(), *t.page));
-}
-
-// Fills pixels x0..x1 (both included) of row y with c, clipped.
-inline void fill_span(const Target& t, long long y, long long x0, long long x1, Pixel c) {
-    if (y < t.clip.y0 || y > t.clip.y1) return;
-    x0 = std::max<long long>(x0, t.clip.x0);
-    x1 = std::min<long long>(x1, t.clip.x1);
-    if (x0 > x1) return;
-    std::fill_n(t.page.row(static_cast<int>(y)) + x0, x1 - x0 + 1, c);
-}
-
-// Xors c's colour into pixels x0..x1 (both included) of row y, clipped to the page.
-inline void xor_span(Page& p, long long y, long long x0, long long x1, Pixel c) {
-    if (y < 0 || y >= p.height) return;
-    x0 = std::max(x0, 0LL);
-    x1 = std::min(x1, static_cast<long long>(p.width) - 1);
-    Pixel* row = p.row(static_cast<int>(y));
-    for (long long x = x0; x <= x1; ++x) row[x] ^= c & 0x00FFFFFFu;
-}
-
-// Xors c's colour into pixels x0..x1 (both included) of row y, clipped.
-inline void xor_span(const Target& t, long long y, long long x0, long long x1, Pixel c) {
-    if (y < t.clip.y0 || y > t.clip.y1) return;
-    x0 = std::max<long long>(x0, t.clip.x0);
-    x1 = std::min<long long>(x1, t.clip.x1);
-    Pixel* row = t.page.row(static_cast<int>(y));
-    for (long long x = x0; x <= x1; ++x) row[x] ^= c & 0x00FFFFFFu;
-}
-
-// Fills the first N pixels of each of rows rows from corner, stride pixels apart.
-template <std::size_t N>
-void fill_columns(Pixel* corner, std::size_t rows, std::size_t stride, Pixel c) {
-    for (std::size_t y = 0; y < rows; ++y)
-        for (std::size_t k = 0; k < N; ++k) corner[y * stride + k] = c;
-}
-
-// Fills the first N pixels of each of rows rows from left and from left + gap, stride pixels
-// apart: the two sides of a frame in one pass down their rows.
-template <std::size_t N>
-void fill_column_pair(Pixel* left, std::size_t gap, std::size_t rows, std::size_t stride, Pixel c) {
-    for (std::size_t y = 0; y < rows; ++y)
-        for (std::size_t k = 0; k < N; ++k) left[y * stride + k] = left[y * stride + gap + k] = c;
-}
-
-// Fills columns x0..x1 of rows y0..y1 (all included) with c, clipped: the rows of
-// fill_span, clipped once for the whole block.
-inline void fill_rect(const Target& t, long long x0, long long y0, long long x1, long long y1,
-                      Pixel c) {
-    x0 = std::max<long long>(x0, t.clip.x0);
-    y0 = std::max<long long>(y0, t.clip.y0);
-    x1 = std::min<long long>(x1, t.clip.x1);
-    y1 = std::min<long long>(y1, t.clip.y1);
-    if (x0 > x1 || y0 > y1) return;
-    Page& p = t.page;
-    const std::size_t n = static_cast<std::size_t>(x1 - x0 + 1);
-    const std::size_t rows = static_cast<std::size_t>(y1 - y0 + 1);
-    const std::size_t stride = static_cast<std::size_t>(p.width);
-    Pixel* const corner = p.row(static_cast<int>(y0)) + x0;
-    // Narrow, as the sides of a frame: each row's few stores unrolled.
-    static constexpr void (*kNarrow[])(Pixel*, std::size_t, std::size_t, Pixel) = {
-        nullptr, fill_columns<1>, fill_columns<2>, fill_columns<3>};
-    if (n < std::size(kNarrow)) return kNarrow[n](corner, rows, stride, c);
-    stores().fill(corner, n, rows, stride, c);
-}
+// The path through the points (viewport coordinates) in the drawing colour, line style,
+// thickness and write mode, as drawpoly draws it on t.
+void draw_path(const Target& t, const DrawState& d, int numpoints, const int* pointsxy);
 
 }  // namespace bgi

@@ -1,11 +1,11 @@
-// state.cpp: the error of the last failed call (graphresult), the reset to the default
-// state (graphdefaults), and the drawing state's queries and the setters of line, fill,
-// write mode and aspect ratio that page.cpp does not hold. Depends on page.h.
+// state.cpp: the error of the last failed call (graphresult), and the calls that set and
+// report the open window's pages and drawing state: active and visual page, colours,
+// line, fill, clip, write mode and aspect ratio. Depends on state.h.
 #include <algorithm>
 #include <iterator>
 #include <string>
 
-#include "page.h"
+#include "state.h"
 
 namespace bgi {
 
@@ -75,14 +75,6 @@ char* grapherrormsg(int errorcode) {
     return errorcode <= 0 && errorcode > -known ? messages[-errorcode] : unknown;
 }
 
-void graphdefaults() {
-    bgi::Window* w = bgi::open_window();
-    if (!w) return bgi::set_result(grNoInitGraph);
-    w->draw = bgi::DrawState();
-    w->draw.view = {0, 0, w->width - 1, w->height - 1, true};
-    bgi::reset_palette();
-}
-
 void getlinesettings(linesettingstype* settings) {
     const bgi::DrawState& d = bgi::state_to_report();
     if (settings) *settings = {d.linestyle, d.pattern, d.thickness};
@@ -127,4 +119,74 @@ void setaspectratio(int xasp, int yasp) {
     if (xasp < 1 || yasp < 1) return bgi::set_result(grError);
     d->xasp = xasp;
     d->yasp = yasp;
+}
+
+using bgi::window;
+
+// ---- Pages and state -------------------------------------------------------------------
+// With no window open, setters do nothing but set grNoInitGraph (initwindow starts from
+// the default state) and queries answer 0 or the default.
+
+int getmaxx() { return bgi::open_window() ? window().width - 1 : 0; }
+int getmaxy() { return bgi::open_window() ? window().height - 1 : 0; }
+
+void setactivepage(int page) {
+    if (!bgi::open_window()) return bgi::set_result(grNoInitGraph);
+    if (page < 0 || page >= BGI_PAGES) return bgi::set_result(grError);
+    window().active = page;
+}
+int getactivepage() { return bgi::open_window() ? window().active : 0; }
+
+unsigned long long bgi_page_writes(int page) {
+    if (!bgi::open_window() || page < 0 || page >= BGI_PAGES) return 0;
+    return window().writes[page];
+}
+
+void setvisualpage(int page) {
+    bgi::Window* w = bgi::open_window();
+    if (!w) return bgi::set_result(grNoInitGraph);
+    if (page < 0 || page >= BGI_PAGES) return bgi::set_result(grError);
+    {
+        std::lock_guard<std::mutex> lock(w->visible_mutex);
+        w->visual = page;
+        w->show_all_anew();
+    }
+    w->visible_version.fetch_add(1, std::memory_order_release);
+}
+int getvisualpage() { return bgi::open_window() ? window().visual : 0; }
+
+void setcolor(unsigned long color) {
+    if (bgi::DrawState* d = bgi::state_to_change()) d->color = color;
+}
+unsigned long getcolor() { return bgi::state_to_report().color; }
+void setbkcolor(unsigned long color) {
+    if (bgi::DrawState* d = bgi::state_to_change()) d->bkcolor = color;
+}
+unsigned long getbkcolor() { return bgi::state_to_report().bkcolor; }
+
+void setlinestyle(int style, unsigned pattern, int thickness) {
+    bgi::DrawState* d = bgi::state_to_change();
+    if (!d) return;
+    if (style >= SOLID_LINE && style <= USERBIT_LINE) {
+        d->linestyle = style;
+        d->pattern = pattern & 0xFFFF;
+    } else {
+        bgi::set_result(grError);
+    }
+    d->thickness = std::clamp(thickness, 1, bgi::kMaxThickness);
+}
+
+void setcliprect(int left, int top, int right, int bottom) {
+    if (bgi::DrawState* d = bgi::state_to_change()) d->clip = {left, top, right, bottom};
+}
+void resetcliprect() {
+    if (bgi::DrawState* d = bgi::state_to_change()) d->clip = bgi::kNoClip;
+}
+
+void setfillstyle(int pattern, unsigned long color) {
+    bgi::DrawState* d = bgi::state_to_change();
+    if (!d) return;
+    if (pattern < EMPTY_FILL || pattern >= USER_FILL) return bgi::set_result(grError);
+    d->fillpattern = pattern;
+    d->fillcolor = color;
 }

@@ -7,7 +7,7 @@
 #include <climits>
 #include <iterator>
 
-#include "raster.h"
+#include "target.h"
 #include "text_render.h"
 
 namespace {

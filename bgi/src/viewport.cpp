@@ -1,7 +1,7 @@
 // viewport.cpp: the viewport (setviewport, getviewsettings) and the current
 // position with the calls that draw from it (moveto, moverel, lineto, linerel). Depends
-// on page.h.
-#include "page.h"
+// on state.h.
+#include "state.h"
 
 using bgi::saturated_sum;
 

@@ -26,6 +26,13 @@ std::unique_ptr<Context> current;
 
 Backend* backend() { return current ? current->backend.get() : nullptr; }
 
+// Detaches the window before destroying the context, so that nothing finds it open while
+// its backend stops.
+void close_context() {
+    set_open_window(nullptr);
+    current.reset();
+}
+
 bool headless_requested() {
     const char* v = std::getenv("BGI_HEADLESS");
     return v && *v && std::strcmp(v, "0") != 0;
@@ -33,7 +40,6 @@ bool headless_requested() {
 }  // namespace
 
 Context* context() { return current.get(); }
-Window* open_window() { return current ? &current->window : nullptr; }
 InputQueues& input() { return current->input; }
 
 void end_program(int status) {
@@ -50,6 +56,7 @@ void end_program_closed() {
 std::string open_context(int width, int height, const char* title, int left, int top,
                          bool close_ends_program) {
     current = std::make_unique<Context>(width, height, title);
+    set_open_window(&current->window);
     start_recording(width, height);
     Context& c = *current;
 #ifdef __EMSCRIPTEN__
@@ -61,7 +68,7 @@ std::string open_context(int width, int height, const char* title, int left, int
 #endif
     c.input.reset(c.backend.get());
     std::string why = c.backend->open(left, top, close_ends_program);
-    if (!why.empty()) current.reset();
+    if (!why.empty()) close_context();
     return why;
 }
 
@@ -76,7 +83,7 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     bgi::end_program(1);
 }
 
-void closegraph() { bgi::current.reset(); }
+void closegraph() { bgi::close_context(); }
 void closegraph(int) { closegraph(); }
 
 int getwindowwidth() {

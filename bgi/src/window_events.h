@@ -1,7 +1,7 @@
 // window_events.h: what every window backend (SDL, Win32, the web page's canvas) does
 // alike, written once: where the picture sits in a resized window (the letterbox), the
 // take of the part of the visual page to show anew, and the rules that turn the
-// platform's mouse and key events into input. Depends on page.h and input.h.
+// platform's mouse and key events into input. Depends on palette.h and input.h.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "input.h"
-#include "page.h"
+#include "palette.h"
 
 namespace bgi {
 

@@ -129,6 +129,43 @@ TEST_F(Shapes, BarFillsWithoutOutlineAndBar3dAddsOutlineAndDepth) {
     EXPECT_EQ(graphresult(), grError);
 }
 
+// bar3d is one drawing call with the pixels of bar, rectangle and the depth lines drawn
+// one after the other, in every line style, thickness and write mode, within a viewport.
+TEST_F(Shapes, Bar3dIsOneCallWithThePixelsOfBarRectangleAndLines) {
+    const struct {
+        int style, thickness, mode, topflag;
+    } cases[] = {{SOLID_LINE, NORM_WIDTH, COPY_PUT, 1},
+                 {DASHED_LINE, THICK_WIDTH, COPY_PUT, 1},
+                 {SOLID_LINE, 5, COPY_PUT, 0},
+                 {DOTTED_LINE, NORM_WIDTH, XOR_PUT, 1}};
+    setviewport(40, 30, 600, 400, 1);
+    setfillstyle(HATCH_FILL, RED);
+    setcolor(YELLOW);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", thickness " << c.thickness
+                                        << ", mode " << c.mode << ", top " << c.topflag);
+        setlinestyle(c.style, 0, c.thickness);
+        setwritemode(c.mode);
+        setactivepage(1);
+        cleardevice();
+        bar(200, 200, 100, 100);
+        rectangle(100, 100, 200, 200);
+        line(200, 200, 220, 180);
+        line(220, 180, 220, 80);
+        if (c.topflag) {
+            line(200, 100, 220, 80);
+            line(100, 100, 120, 80);
+            line(120, 80, 220, 80);
+        }
+        setactivepage(0);
+        cleardevice();
+        const unsigned long long writes = bgi_page_writes(0);
+        bar3d(200, 200, 100, 100, 20, c.topflag);
+        EXPECT_EQ(bgi_page_writes(0), writes + 1);
+        EXPECT_TRUE(bgi::window().pages[0].pixels == bgi::window().pages[1].pixels);
+    }
+}
+
 TEST_F(Shapes, PieSliceFillsTheSweepAndOutlinesItsRadii) {
     setcolor(WHITE);
     setfillstyle(SOLID_FILL, GREEN);

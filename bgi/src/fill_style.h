@@ -1,11 +1,11 @@
-// fill.h: the fill style as pixels: the solid colours and the 8 x 8 tiles of the fill
-// patterns, laid from the page's top-left corner, and the spans that fills end in.
-// Depends on page.h and raster.h.
+// fill_style.h: the fill style as pixels: the solid colours and the 8 x 8 tiles of the
+// fill patterns, laid from the page's top-left corner, and the spans that fills end in.
+// Depends on target.h.
 #pragma once
 
 #include <cstdint>
 
-#include "raster.h"
+#include "target.h"
 
 namespace bgi {
 
