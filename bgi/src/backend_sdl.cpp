@@ -184,12 +184,12 @@ public:
         SDL_PushEvent(&e);
     }
 
+    // Also after a start that failed: SDL_Quit frees what a failed SDL_InitSubSystem left.
     void close() override {
-        if (!video_) return;
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_Quit();
     }
 
