@@ -23,9 +23,9 @@ def usage(script):
     name = os.path.basename(script)
     if not line.startswith("# " + name):
         return set(), set()
-    spec = line[len("# " + name):].split(": ", 1)[0]
-    options = set(re.findall(r"--[a-z][a-z0-9-]*", spec))
-    first = re.match(r"\s*\[?([a-z][a-z0-9-]*(?:\|[a-z][a-z0-9-]*)+)\]?", spec)
+    usage = line[len("# " + name):].split(": ", 1)[0]
+    options = set(re.findall(r"--[a-z][a-z0-9-]*", usage))
+    first = re.match(r"\s*\[?([a-z][a-z0-9-]*(?:\|[a-z][a-z0-9-]*)+)\]?", usage)
     return options, set(first.group(1).split("|")) if first else set()
 
 
