@@ -483,7 +483,7 @@ void InputCalls(fuzz::Values& v, Model& m, int op) {
             const int kind = MouseKind(v);
             if (v.flag()) {
                 if (kbhit()) {
-                    Expect(getch() != 0 || !m.open);
+                    Expect(getch() != 0);
                     m.empty_polls = 0;
                 } else {
                     ++m.empty_polls;
