@@ -34,6 +34,17 @@ void waitUntil(Step step) {
     }
 }
 
+// What the program printed is written out before it waits, as Python's input() does: a
+// wait may be where the program ends (a closed window, a script run out), and that end
+// leaves Python's own buffers unwritten.
+void flushOutput() {
+    const py::module_ sys = py::module_::import("sys");
+    for (const char* name : {"stdout", "stderr"}) {
+        const py::object stream = sys.attr(name);
+        if (!stream.is_none()) stream.attr("flush")();
+    }
+}
+
 bool windowOpen() { return getwindowwidth() > 0; }
 // In the window the waits last; headless the script and the virtual clock answer at once,
 // and with no window getch answers 0 at once while delay sleeps.
@@ -42,6 +53,7 @@ bool inWindow() { return windowOpen() && !bgi_headless(); }
 // The window's delay is one quiet point and a plain sleep: the quiet point and the first
 // slice by delay itself, the rest slept here in slices.
 void sliceDelay(int ms) {
+    flushOutput();
     if ((windowOpen() && bgi_headless()) || ms <= kSlice) {
         py::gil_scoped_release release;
         delay(ms);
@@ -67,6 +79,7 @@ void sliceWait(float duration) {
 }
 
 int sliceGetch() {
+    flushOutput();
     if (inWindow()) waitUntil([] { return kbhit() != 0; });
     py::gil_scoped_release release;
     return getch();
@@ -83,6 +96,7 @@ void dropStaleClick() {
 // canvas::nextEvent: one poll a slice.
 void sliceNextEvent(XEvent& event) {
     requireCanvas();
+    flushOutput();
     dropStaleClick();
     waitUntil([&event] { return canvas::checkEvent(event); });
 }
